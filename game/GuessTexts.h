@@ -1,0 +1,13 @@
+#pragma once
+
+// What the guess turn says, word for word. The messages end with a space
+// because the number follows directly.
+namespace GuessTexts {
+inline constexpr const char* kEntryTitle = "Proponi un numero";
+inline constexpr const char* kEntryPrompt = "Scrivi il numero :";
+inline constexpr const char* kInitialEntry = "0";
+inline constexpr const char* kSecretIsGreater = " Il numero segreto è > di ";
+inline constexpr const char* kSecretIsLess = "Il numero segreto è < di ";
+inline constexpr const char* kGuessed = "OK, il numero segreto è = ";
+inline constexpr const char* kSecretChanged = "Numero segreto cambiato, ora puoi riprovare";
+} // namespace GuessTexts
