@@ -1,0 +1,60 @@
+#include "TFont.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+// DejaVu Sans stands in for MS Sans Serif. Measured: its bold at 20 pixels
+// has a text height of 24, as the designed 19-pixel font had, so every
+// designed pixel size grows by 20/19 and the stored layout holds unscaled.
+const QString kStandInFamily = QStringLiteral("DejaVu Sans");
+constexpr double kStandInScale = 20.0 / 19.0;
+
+} // namespace
+
+int MulDiv(int a, int b, int c)
+{
+    if (c == 0)
+        return -1;
+    const std::int64_t product = static_cast<std::int64_t>(a) * b;
+    const std::int64_t half = std::llabs(c) / 2;
+    const bool negative = (product < 0) != (c < 0);
+    const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+int TFont::Size(int pixelsPerInch) const
+{
+    return -MulDiv(Height, 72, pixelsPerInch);
+}
+
+void TFont::SetSize(int points, int pixelsPerInch)
+{
+    Height = -MulDiv(points, pixelsPerInch, 72);
+}
+
+QString MappedFamily(const QString& designedFamily)
+{
+    if (designedFamily.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return kStandInFamily;
+    return designedFamily;
+}
+
+QFont ToQFont(const TFont& font)
+{
+    QFont result(MappedFamily(font.Name));
+    const int characterHeight = std::abs(font.Height);
+    result.setPixelSize(std::max(1, static_cast<int>(std::lround(characterHeight * kStandInScale))));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    return result;
+}
+
+TFont DefaultDialogFont()
+{
+    TFont font;
+    font.SetSize(8);
+    return font;
+}
