@@ -34,8 +34,12 @@ def main():
     write("ui/Image1.bmp", formats.bmp24(girl.draw().rows()))
     write("app/MAINICON.ico", formats.ico4(balloons.paletted(32), balloons.VGA))
     for size in LAUNCHER_SIZES:
-        write(f"app/icons/hicolor/{size}x{size}/apps/trambello.png",
-              formats.png_rgba(balloons.smooth(size)))
+        if size == 32:
+            # the same pixels as the program's own icon
+            rows = [[balloons.VGA[i] + (255,) for i in row] for row in balloons.paletted(32)]
+        else:
+            rows = balloons.smooth_rgba(size)
+        write(f"app/icons/hicolor/{size}x{size}/apps/trambello.png", formats.png_rgba(rows))
 
 
 if __name__ == "__main__":

@@ -37,7 +37,20 @@ def draw(seed=1987):
         return [(x + rng.uniform(-amount, amount), y + rng.uniform(-amount, amount))
                 for x, y in points]
 
-    # legs first, the skirt and boots go over their ends
+    # long hair first: it hangs behind the face and the shoulders
+    left_hair = [(88, 16), (62, 20), (44, 36), (37, 64), (37, 100), (34, 126),
+                 (37, 140), (48, 142), (58, 134), (57, 112), (57, 92), (70, 84)]
+    hair = left_hair + mirror(left_hair)[1:]
+    pen.shape(jitter(hair), YELLOW, INK)
+    # a few strands in each lock
+    for x_top, bend in ((44, -2), (50, 2)):
+        for side in (-1, 1):
+            pts = [(x_top, 92), (x_top + bend, 108), (x_top - 1, 124)]
+            if side > 0:
+                pts = [(2 * CX - x, y) for x, y in pts]
+            pen.outline(jitter(pts, 0.8), INK, closed=False, width=2.2, wobble=0.5)
+
+    # legs, the skirt and boots go over their ends
     left_leg = [(72, 210), (82, 210), (83, 252), (71, 252)]
     for leg in (left_leg, mirror(left_leg)):
         pen.shape(jitter(leg, 0.8), PINK, INK)
@@ -48,19 +61,15 @@ def draw(seed=1987):
     for boot in (left_boot, mirror(left_boot)):
         pen.shape(jitter(boot), BROWN, INK)
 
-    # hands, then the sleeves over the wrists
-    for hand in ((24, 157), (2 * CX - 24, 157)):
-        hx, hy = hand[0] + rng.uniform(-1, 1), hand[1] + rng.uniform(-1, 1)
-        pen.shape(ellipse(hx, hy, 9, 8.5, 12, rng.uniform(0, 1)), PINK, INK)
-        thumb_x = hx + (6 if hx < CX else -6)
-        pen.outline([(thumb_x, hy - 6), (thumb_x + (3 if hx < CX else -3), hy - 10)],
-                    INK, closed=False, width=2.6, wobble=0.3)
-
-    left_sleeve = [(68, 108), (72, 126), (38, 162), (27, 150)]
+    # round hands, then the sleeves over the wrists
+    for hx in (25, 2 * CX - 25):
+        pen.shape(ellipse(hx + rng.uniform(-1, 1), 150 + rng.uniform(-1, 1), 9, 8.5, 12,
+                          rng.uniform(0, 1)), PINK, INK)
+    left_sleeve = [(66, 108), (72, 128), (38, 157), (28, 144)]
     for sleeve in (left_sleeve, mirror(left_sleeve)):
         pen.shape(jitter(sleeve), ORANGE, INK)
 
-    # the skirt, flared, with a wavy hem
+    # the skirt, flared, with a wavy hem and two pleats
     skirt = [(70, 164), (106, 164), (118, 186), (136, 213), (121, 219), (104, 214),
              (88, 220), (72, 214), (55, 219), (40, 213), (58, 186)]
     pen.shape(jitter(skirt), RED, INK)
@@ -81,19 +90,6 @@ def draw(seed=1987):
     pen.shape(jitter(belt, 0.6), BROWN, INK)
     pen.outline([(83, 159.5), (93, 159.5), (93, 168.5), (83, 168.5)], YELLOW,
                 width=2.6, wobble=0.4, overshoot=1.0)
-
-    # long hair behind the head, falling over the shoulders on both sides
-    left_hair = [(88, 16), (62, 20), (44, 36), (36, 64), (36, 100), (32, 132),
-                 (34, 148), (46, 152), (58, 146), (56, 120), (56, 92), (70, 84)]
-    hair = left_hair + mirror(left_hair)[1:]
-    pen.shape(jitter(hair), YELLOW, INK)
-    # a few strands in each lock
-    for x_top, bend in ((44, -3), (50, 2)):
-        for side in (-1, 1):
-            pts = [(x_top, 96), (x_top + bend, 118), (x_top - 1, 142)]
-            if side > 0:
-                pts = [(2 * CX - x, y) for x, y in pts]
-            pen.outline(jitter(pts, 0.8), INK, closed=False, width=2.2, wobble=0.5)
 
     # the face
     pen.shape(ellipse(CX, 64, 37, 36, 20, rng.uniform(0, 1)), PINK, INK)
