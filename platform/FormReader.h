@@ -1,0 +1,19 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <QHash>
+#include <QString>
+
+class TForm;
+
+// The form's event handlers by the names a definition binds them with.
+using HandlerTable = QHash<QString, TNotifyEvent>;
+
+// Builds `form` from the definition stored in the resource `resourceName`:
+// checks it describes `formClass`, sets the form's properties, creates the
+// controls in the stored order with their properties and binds their events
+// to `handlers` by name. Any fault in the definition throws (EResNotFound,
+// EClassNotFound, EReadError) before the form is shown.
+void ReadForm(TForm& form, const QString& formClass, const QString& resourceName,
+              const HandlerTable& handlers);

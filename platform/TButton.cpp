@@ -1,0 +1,63 @@
+#include "TButton.h"
+
+#include "PropertyValues.h"
+
+#include <QKeyEvent>
+
+TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(clBtnFace, true)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+}
+
+void TButton::SetProperty(const QString& name, const QJsonValue& value)
+{
+    if (name == QLatin1String("TabOrder"))
+        tabOrder_ = PropertyValues::ReadInt(value);
+    else if (name == QLatin1String("TabStop"))
+        setFocusPolicy(PropertyValues::ReadBool(value) ? Qt::StrongFocus : Qt::NoFocus);
+    else
+        TControl::SetProperty(name, value);
+}
+
+void TButton::CaptionChanged()
+{
+    setText(Caption());
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (modifiers == Qt::NoModifier)
+            click();
+        else
+            event->ignore();
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        focusNextPrevChild(true);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        focusNextPrevChild(false);
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
+void TButton::focusInEvent(QFocusEvent* event)
+{
+    setDefault(true);
+    QPushButton::focusInEvent(event);
+}
+
+void TButton::focusOutEvent(QFocusEvent* event)
+{
+    setDefault(false);
+    QPushButton::focusOutEvent(event);
+}

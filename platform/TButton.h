@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <QPushButton>
+
+// A push button drawn by the style in the system's button colours. The
+// focused one looks like the default button, Enter without modifiers clicks
+// it, and the arrow keys move the focus along the tab order.
+class TButton : public QPushButton, public TControl {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent);
+
+    QWidget& Widget() override { return *this; }
+    void SetProperty(const QString& name, const QJsonValue& value) override;
+    int TabOrder() const { return tabOrder_; }
+
+protected:
+    bool HasCaption() const override { return true; }
+    void CaptionChanged() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int tabOrder_ = -1;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Colors.h"
+#include "TControl.h"
+#include "TFont.h"
+
+#include <QJsonValue>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class FormSurface;
+class QScrollArea;
+
+// A top-level window built from a stored definition. It owns its controls
+// (as children of its scrolling client surface), keeps the colour they
+// follow, applies the density scaling, and places itself at its designed
+// outer bounds, frame included.
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    using TextHeightMeasure = std::function<int(const TFont&)>;
+
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    void SetProperty(const QString& name, const QJsonValue& value);
+    // The surface new controls are created on, and the registration of one.
+    QWidget& Surface();
+    void AddControl(TControl& control);
+    // Called once every control is read: stacking, tab order, scaling, colours.
+    void Loaded();
+
+    // Density scaling with the given screen density and font measurement;
+    // Loaded uses the real ones.
+    void ApplyScaling(int density, const TextHeightMeasure& textHeight);
+
+    TColor Color() const { return color_; }
+    // A different colour repaints the window and passes to the controls that
+    // follow it; the same colour does nothing at all.
+    void SetColor(TColor color);
+
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    const TFont& Font() const { return font_; }
+    QRect DesignedBounds() const { return designedBounds_; }
+    Qt::WindowState DesignedState() const { return designedState_; }
+    QScrollArea& ScrollArea() { return *scrollArea_; }
+    // Shows the window at its designed place and outer size, in `state`.
+    void ShowDesigned(Qt::WindowState state);
+
+    static constexpr int kScrollLineStep = 8;
+
+signals:
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void SetBorderIcons(const QJsonValue& value);
+    void ApplyWindowFlags();
+    void ArrangeTabOrderAndStacking();
+    void UpdateScrollExtent();
+    void ScrollFocusIntoView(QWidget* focused);
+    void FitOuterSizeToFrame();
+
+    FormSurface* surface_;
+    QScrollArea* scrollArea_;
+    std::vector<TControl*> controls_;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 0;
+    QRect designedBounds_{0, 0, 320, 240};
+    Qt::WindowState designedState_ = Qt::WindowNoState;
+    Qt::WindowFlags borderIcons_ = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowMaximizeButtonHint;
+    bool frameFitted_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "TGraphicControl.h"
+
+#include <QImage>
+
+// A picture drawn at its natural size from the control's top-left corner and
+// clipped to the control; what it leaves uncovered shows the window beneath.
+class TImage : public TGraphicControl {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent);
+
+    void SetProperty(const QString& name, const QJsonValue& value) override;
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};

@@ -1,0 +1,43 @@
+#include "TLabel.h"
+
+#include "ColorResolve.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+TLabel::TLabel(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
+{
+}
+
+void TLabel::Loaded()
+{
+    TGraphicControl::Loaded();
+    AdjustSizeToCaption();
+}
+
+void TLabel::FontChanged()
+{
+    TGraphicControl::FontChanged();
+    AdjustSizeToCaption();
+}
+
+void TLabel::CaptionChanged()
+{
+    setAccessibleName(Caption());
+    AdjustSizeToCaption();
+}
+
+// The label's place is kept; its size is what the caption measures in its font.
+void TLabel::AdjustSizeToCaption()
+{
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(Caption()), metrics.height());
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(Color(), palette()));
+    painter.setPen(ToQColor(Font().Color, palette()));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Caption());
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TGraphicControl.h"
+
+// A one-line caption on a rectangle of its own colour, sized to its text.
+class TLabel : public TGraphicControl {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent);
+
+    void Loaded() override;
+
+protected:
+    bool HasCaption() const override { return true; }
+    void FontChanged() override;
+    void CaptionChanged() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void AdjustSizeToCaption();
+};
