@@ -6,10 +6,13 @@
 
 namespace {
 
-// DejaVu Sans stands in for MS Sans Serif. Measured: its bold at 20 pixels
-// has a text height of 24, as the designed 19-pixel font had, so every
-// designed pixel size grows by 20/19 and the stored layout holds unscaled.
-const QString kStandInFamily = QStringLiteral("DejaVu Sans");
+// DejaVu Sans Condensed stands in for MS Sans Serif. Measured: its bold at
+// 20 pixels has a text height of 24, as the designed 19-pixel font had, so
+// every designed pixel size grows by 20/19 and the stored layout holds
+// unscaled. At those sizes its widths match the designed ones within a few
+// pixels ("(maggiore)" 79 against 77), where plain DejaVu Sans runs 14%
+// wider and no longer fits "Nuovo numero segreto" on its button.
+const QString kStandInFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr double kStandInScale = 20.0 / 19.0;
 
 } // namespace

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils xclip openbox imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi

@@ -1,0 +1,72 @@
+#include "TApplication.h"
+
+#include "ApplicationTitle.h"
+#include "ControlAccessibility.h"
+#include "ErrorText.h"
+#include "HandlerDispatch.h"
+#include "MessageDialog.h"
+#include "QuitSignals.h"
+#include "ShowCommand.h"
+#include "Title.h"
+
+#include <QIcon>
+
+namespace {
+const QString kMainIcon = QStringLiteral(":/app/MAINICON.ico");
+const QString kStartupFailureCaption = QStringLiteral("Application Error");
+} // namespace
+
+TApplication::TApplication(const char* programPath)
+    : argv_{const_cast<char*>(programPath), nullptr}, qt_(argc_, argv_),
+      title_(TitleFromExecutable(QCoreApplication::applicationFilePath()))
+{
+    QApplication::setApplicationName(title_);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // An icon that cannot be loaded leaves the desktop's default one.
+    QApplication::setWindowIcon(QIcon(kMainIcon));
+    SetApplicationTitle(title_);
+    SetErrorReport([this](const std::exception& error) { HandleException(error); });
+    InstallControlAccessibility();
+    quitSignals_ = std::make_unique<QuitSignals>([this] { Terminate(); });
+}
+
+TApplication::~TApplication()
+{
+    SetErrorReport({});
+}
+
+void TApplication::AdoptMainForm(std::unique_ptr<TForm> form)
+{
+    if (mainForm_)
+        return; // only the first window created is the main window
+    mainForm_ = std::move(form);
+    QObject::connect(mainForm_.get(), &TForm::Closed, mainForm_.get(), [this] { Terminate(); });
+}
+
+int TApplication::Run(int showCommand)
+{
+    if (mainForm_) {
+        const Qt::WindowState state = WindowStateForShowCommand(showCommand);
+        if (showCommand == kShowMinNoActive)
+            mainForm_->setAttribute(Qt::WA_ShowWithoutActivating);
+        mainForm_->ShowDesigned(state == Qt::WindowNoState ? mainForm_->DesignedState() : state);
+        QApplication::exec();
+    }
+    mainForm_.reset();
+    return 0;
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::exit(0);
+}
+
+void TApplication::HandleException(const std::exception& error) const
+{
+    ShowErrorBox(title_, ErrorReportText(ErrorMessage(error)));
+}
+
+void TApplication::ShowStartupFailure(const std::exception& error) const
+{
+    ShowErrorBox(kStartupFailureCaption, StartupFailureText(error));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "SecretNumber.h"
+#include "TForm.h"
+#include "TurnUi.h"
+
+class QObject;
+class TButton;
+class TImage;
+class TLabel;
+class TSpeedButton;
+
+// The game's window, built from its stored definition TFORM1. It hands the
+// clicks to the game and gives the guess turn its dialogs, beep and colour.
+class TForm1 : public TForm, public TurnUi {
+    Q_OBJECT
+public:
+    // Points `reference` at the window before the definition is read, so the
+    // program's handle on it is valid while it is being built.
+    explicit TForm1(TForm1*& reference);
+
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TImage* Image1 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void SpeedButton1Click(QObject* Sender);
+
+    const SecretNumber& Secret() const { return secret_; }
+
+    // What the guess turn asks of the window.
+    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    void ShowMessage(const std::string& text) override;
+    void MessageBeep(unsigned type) override;
+    TColor Color() const override { return TForm::Color(); }
+    void SetColor(TColor color) override { TForm::SetColor(color); }
+
+private:
+    void BindFields();
+
+    SecretNumber secret_;
+};
+
+// The program's main window, once created.
+extern TForm1* Form1;
