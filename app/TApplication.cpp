@@ -2,9 +2,8 @@
 
 #include "ApplicationTitle.h"
 #include "ControlAccessibility.h"
-#include "ErrorText.h"
+#include "ErrorReports.h"
 #include "HandlerDispatch.h"
-#include "MessageDialog.h"
 #include "QuitSignals.h"
 #include "ShowCommand.h"
 #include "Title.h"
@@ -13,7 +12,6 @@
 
 namespace {
 const QString kMainIcon = QStringLiteral(":/app/MAINICON.ico");
-const QString kStartupFailureCaption = QStringLiteral("Application Error");
 } // namespace
 
 TApplication::TApplication(const char* programPath)
@@ -25,7 +23,7 @@ TApplication::TApplication(const char* programPath)
     // An icon that cannot be loaded leaves the desktop's default one.
     QApplication::setWindowIcon(QIcon(kMainIcon));
     SetApplicationTitle(title_);
-    SetErrorReport([this](const std::exception& error) { HandleException(error); });
+    SetErrorReport(ReportActionError);
     InstallControlAccessibility();
     quitSignals_ = std::make_unique<QuitSignals>([this] { Terminate(); });
 }
@@ -59,14 +57,4 @@ int TApplication::Run(int showCommand)
 void TApplication::Terminate()
 {
     QCoreApplication::exit(0);
-}
-
-void TApplication::HandleException(const std::exception& error) const
-{
-    ShowErrorBox(title_, ErrorReportText(ErrorMessage(error)));
-}
-
-void TApplication::ShowStartupFailure(const std::exception& error) const
-{
-    ShowErrorBox(kStartupFailureCaption, StartupFailureText(error));
 }

@@ -5,14 +5,13 @@
 #include <QApplication>
 #include <QString>
 
-#include <exception>
 #include <memory>
 
 class QuitSignals;
 
 // The application object: one per process. It carries the title and icon,
-// owns the main window, runs the one message loop and reports the errors
-// that reach it.
+// owns the main window and runs the one message loop; what a user action
+// throws goes to the error report.
 class TApplication {
 public:
     // Qt sees only the program's name: the program takes no options.
@@ -36,11 +35,6 @@ public:
     // window. Returns the exit code, 0.
     int Run(int showCommand);
     void Terminate();
-
-    // The window-level report of an error a user action raised.
-    void HandleException(const std::exception& error) const;
-    // The report of a failure before the loop runs.
-    void ShowStartupFailure(const std::exception& error) const;
 
 private:
     void AdoptMainForm(std::unique_ptr<TForm> form);

@@ -1,3 +1,4 @@
+#include "ErrorReports.h"
 #include "Principale.h"
 #include "ShowCommand.h"
 #include "TApplication.h"
@@ -10,7 +11,7 @@ int main(int, char* argv[])
     try {
         application.CreateForm(Form1);
     } catch (const std::exception& error) {
-        application.ShowStartupFailure(error);
+        ReportStartupFailure(error);
         return 1;
     }
     return application.Run(kShowNormal);
