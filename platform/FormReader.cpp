@@ -118,7 +118,12 @@ void ReadControl(TForm& form, const QJsonValue& value, const HandlerTable& handl
 void ReadForm(TForm& form, const QString& formClass, const QString& resourceName,
               const HandlerTable& handlers)
 {
-    const QJsonObject definition = LoadDefinition(resourceName);
+    BuildForm(form, formClass, LoadDefinition(resourceName), handlers);
+}
+
+void BuildForm(TForm& form, const QString& formClass, const QJsonObject& definition,
+               const HandlerTable& handlers)
+{
     const QString className = Required(definition, kClass);
     if (className != formClass)
         throw EClassNotFound("Class " + className.toStdString() + " not found");

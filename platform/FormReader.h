@@ -3,6 +3,7 @@
 #include "TControl.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QString>
 
 class TForm;
@@ -17,3 +18,7 @@ using HandlerTable = QHash<QString, TNotifyEvent>;
 // EClassNotFound, EReadError) before the form is shown.
 void ReadForm(TForm& form, const QString& formClass, const QString& resourceName,
               const HandlerTable& handlers);
+
+// The same from a definition already parsed.
+void BuildForm(TForm& form, const QString& formClass, const QJsonObject& definition,
+               const HandlerTable& handlers);

@@ -1,0 +1,150 @@
+#include "FormReader.h"
+#include "ReadErrors.h"
+#include "TForm.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <typeinfo>
+
+namespace {
+
+QJsonObject WindowDefinition()
+{
+    QFile file(QStringLiteral(":/ui/TFORM1"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+const HandlerTable kHandlers = {
+    {QStringLiteral("Button1Click"), [](QObject*) {}},
+    {QStringLiteral("Button2Click"), [](QObject*) {}},
+    {QStringLiteral("SpeedButton1Click"), [](QObject*) {}},
+};
+
+// Changes one property of the control at `index` (-1: the form itself).
+std::function<void(QJsonObject&)> SetProperty(int index, const char* name, QJsonValue value)
+{
+    return [=](QJsonObject& definition) {
+        if (index < 0) {
+            QJsonObject properties = definition[QStringLiteral("properties")].toObject();
+            properties[QLatin1String(name)] = value;
+            definition[QStringLiteral("properties")] = properties;
+            return;
+        }
+        QJsonArray controls = definition[QStringLiteral("controls")].toArray();
+        QJsonObject control = controls[index].toObject();
+        QJsonObject properties = control[QStringLiteral("properties")].toObject();
+        properties[QLatin1String(name)] = value;
+        control[QStringLiteral("properties")] = properties;
+        controls[index] = control;
+        definition[QStringLiteral("controls")] = controls;
+    };
+}
+
+std::function<void(QJsonObject&)> SetControlClass(int index, const char* className)
+{
+    return [=](QJsonObject& definition) {
+        QJsonArray controls = definition[QStringLiteral("controls")].toArray();
+        QJsonObject control = controls[index].toObject();
+        control[QStringLiteral("class")] = QLatin1String(className);
+        controls[index] = control;
+        definition[QStringLiteral("controls")] = controls;
+    };
+}
+
+struct BrokenCase {
+    const char* name;
+    std::function<void(QJsonObject&)> damage;
+    const char* className;
+    const char* message;
+};
+
+class BrokenDefinition : public ::testing::TestWithParam<BrokenCase> {};
+
+// Button1 is the tenth control of the definition, the picture the first.
+TEST_P(BrokenDefinition, StopsTheBuildWithAnErrorNamingTheFault)
+{
+    const BrokenCase& c = GetParam();
+    QJsonObject definition = WindowDefinition();
+    c.damage(definition);
+    TForm form;
+    try {
+        BuildForm(form, QStringLiteral("TForm1"), definition, kHandlers);
+        FAIL() << "built";
+    } catch (const Exception& error) {
+        EXPECT_STREQ(error.ClassName(), c.className);
+        EXPECT_EQ(error.Message(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenDefinition,
+    ::testing::Values(
+        BrokenCase{"UnknownControlClass", SetControlClass(9, "TFoo"), "EClassNotFound", "Class TFoo not found"},
+        BrokenCase{"UnknownFormClass", [](QJsonObject& d) { d[QStringLiteral("class")] = "TForm2"; },
+                   "EClassNotFound", "Class TForm2 not found"},
+        BrokenCase{"UnknownProperty", SetProperty(9, "Colour", "clRed"), "EReadError",
+                   "Error reading Button1.Colour: Property Colour does not exist"},
+        BrokenCase{"UnknownFormProperty", SetProperty(-1, "OnCreate", "FormCreate"), "EReadError",
+                   "Error reading Form1.OnCreate: Property OnCreate does not exist"},
+        BrokenCase{"UnknownHandler", SetProperty(9, "OnClick", "Button9Click"), "EReadError",
+                   "Error reading Button1.OnClick: Method Button9Click not found"},
+        BrokenCase{"UnknownEvent", SetProperty(9, "OnDblClick", "Button1Click"), "EReadError",
+                   "Error reading Button1.OnDblClick: Property OnDblClick does not exist"},
+        BrokenCase{"TextForANumber", SetProperty(9, "Left", "56"), "EReadError",
+                   "Error reading Button1.Left: Invalid property value"},
+        BrokenCase{"FractionForANumber", SetProperty(9, "Top", 20.5), "EReadError",
+                   "Error reading Button1.Top: Invalid property value"},
+        BrokenCase{"UnknownColourName", SetProperty(-1, "Color", "clPurple"), "EReadError",
+                   "Error reading Form1.Color: Invalid property value"},
+        BrokenCase{"UnknownFontStyle", SetProperty(9, "Font", QJsonObject{{"Style", QJsonArray{"fsBlink"}}}),
+                   "EReadError", "Error reading Button1.Font: Invalid property value"},
+        BrokenCase{"UnknownFontProperty", SetProperty(9, "Font", QJsonObject{{"Size", 8}}), "EReadError",
+                   "Error reading Button1.Font: Property Font.Size does not exist"},
+        BrokenCase{"CaptionOnAPicture", SetProperty(0, "Caption", "x"), "EReadError",
+                   "Error reading Image1.Caption: Property Caption does not exist"},
+        BrokenCase{"MissingPicture", SetProperty(0, "Picture", ":/ui/none.bmp"), "EReadError",
+                   "Error reading Image1.Picture: Picture :/ui/none.bmp cannot be loaded"},
+        BrokenCase{"PictureOutsideTheProgram", SetProperty(0, "Picture", "/etc/passwd"), "EReadError",
+                   "Error reading Image1.Picture: Picture /etc/passwd cannot be loaded"},
+        BrokenCase{"RaisedFlatButton", SetProperty(1, "Flat", false), "EReadError",
+                   "Error reading SpeedButton1.Flat: Invalid property value"},
+        BrokenCase{"UnofferedBorder", SetProperty(-1, "BorderStyle", "bsNone"), "EReadError",
+                   "Error reading Form1.BorderStyle: Invalid property value"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadForm, AMissingResourceOrBrokenTextStopsTheBuild)
+{
+    TForm form;
+    try {
+        ReadForm(form, QStringLiteral("TForm1"), QStringLiteral("ui/TFORM9"), kHandlers);
+        FAIL() << "built";
+    } catch (const EResNotFound& error) {
+        EXPECT_EQ(error.Message(), "Resource ui/TFORM9 not found");
+    }
+    // The picture is a resource, but not a definition.
+    EXPECT_THROW(ReadForm(form, QStringLiteral("TForm1"), QStringLiteral("ui/Image1.bmp"), kHandlers), EReadError);
+}
+
+TEST(ReadForm, BindsHandlersByName)
+{
+    QStringList called;
+    const HandlerTable handlers = {
+        {QStringLiteral("Button1Click"), [&](QObject* s) { called << QStringLiteral("1:") + s->objectName(); }},
+        {QStringLiteral("Button2Click"), [&](QObject* s) { called << QStringLiteral("2:") + s->objectName(); }},
+        {QStringLiteral("SpeedButton1Click"), [&](QObject* s) { called << QStringLiteral("S:") + s->objectName(); }},
+    };
+    TForm form;
+    ReadForm(form, QStringLiteral("TForm1"), QStringLiteral("ui/TFORM1"), handlers);
+    for (TControl* control : form.Controls())
+        if (control->OnClick)
+            control->OnClick(&control->Widget());
+    EXPECT_EQ(called, (QStringList{"S:SpeedButton1", "1:Button1", "2:Button2"}));
+}
+
+} // namespace
