@@ -12,7 +12,7 @@ packages=(
   dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev devscripts hyperfine desktop-file-utils appstream)
+  packages+=(clang libclang-rt-14-dev devscripts hyperfine desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()
