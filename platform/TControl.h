@@ -20,7 +20,6 @@ public:
     virtual ~TControl() = default;
 
     virtual QWidget& Widget() = 0;
-    const QWidget& Widget() const { return const_cast<TControl*>(this)->Widget(); }
 
     // Sets one stored property; throws EReadError for one the class lacks.
     virtual void SetProperty(const QString& name, const QJsonValue& value);
