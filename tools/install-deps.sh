@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils xclip openbox imagemagick
+  xvfb xauth xdotool x11-utils xclip openbox wmctrl imagemagick
   dbus dbus-x11 at-spi2-core python3-pyatspi
 )
 if [ "${1:-}" = "--test" ]; then

@@ -1,0 +1,165 @@
+"""The running game as a player meets it: its window, controls and dialogs."""
+
+import time
+
+import a11y
+import driver
+import screen
+from layout import EMPTY_SPOT
+from program import Program
+from waiting import wait_until
+
+DIALOG_TIMEOUT = 10
+PAINT_TIMEOUT = 5
+
+
+class Dialog:
+    """One open dialog or message box, as read through accessibility."""
+
+    def __init__(self, game, node):
+        self.game, self.node = game, node
+        self.caption = node.name
+
+    def labels(self):
+        return [n.name for n in a11y.find_all(self.node, "label")]
+
+    def message(self):
+        """The text of a message box: its one label."""
+        labels = self.labels()
+        if len(labels) != 1:
+            raise AssertionError(f"a message box shows one text, this one shows {labels}")
+        return labels[0]
+
+    def button_names(self):
+        return [n.name for n in a11y.find_all(self.node, "push button")]
+
+    def has_icon(self):
+        return bool(a11y.find_all(self.node, "image"))
+
+    def icon_rect(self):
+        return a11y.extents(a11y.find_one(self.node, "image"))
+
+    def edit(self):
+        return a11y.find_one(self.node, "text")
+
+    def click(self, button_name):
+        driver.click_centre(self.game.session,
+                            a11y.extents(a11y.find_one(self.node, "push button", button_name)))
+
+    def window_id(self):
+        return self.game.program.find_window(self.caption, DIALOG_TIMEOUT)
+
+    def is_open(self):
+        return a11y.path(self.node) in {a11y.path(d) for d in a11y.dialogs(self.game.app)}
+
+    def wait_closed(self):
+        wait_until(lambda: not self.is_open(), DIALOG_TIMEOUT, f"{self.caption!r} to close")
+
+
+class Game:
+    def __init__(self, session, path=None):
+        self.session = session
+        self.program = Program(session, path)
+        self.window = self.app = None
+        self._handled = set()  # paths of the dialogs already returned
+
+    def wait_ready(self):
+        """Waits for the main window on the screen and in the accessibility tree."""
+        self.window = self.program.window()
+        return self.attach()
+
+    def attach(self):
+        """Finds the program in the accessibility tree, with or without a window."""
+        self.app = a11y.application(self.program.pid)
+        return self
+
+    def stop(self):
+        self.program.stop()
+
+    def to_screen(self, x, y):
+        left, top, _, _ = self.program.client_rect()
+        return left + x, top + y
+
+    def click(self, rect):
+        """A real click in the middle of a rectangle given in client coordinates."""
+        x, y, width, height = rect
+        driver.click_at(self.session, *self.to_screen(x + width // 2, y + height // 2))
+
+    def main_window(self):
+        return a11y.find_one(self.app, "filler", "TRAMBELLO")
+
+    def push_button(self, name):
+        return a11y.find_one(self.main_window(), "push button", name)
+
+    def next_dialog(self, caption, timeout=DIALOG_TIMEOUT):
+        """Waits for a dialog not met before, with the keyboard focus in it."""
+        def ready():
+            for node in a11y.dialogs(self.app):
+                if a11y.path(node) not in self._handled and self._has_focus(node):
+                    return node
+            return None
+        node = wait_until(ready, timeout, f"a new dialog (expecting {caption!r})")
+        self._handled.add(a11y.path(node))
+        dialog = Dialog(self, node)
+        if dialog.caption != caption:
+            raise AssertionError(f"dialog captioned {dialog.caption!r}, expected {caption!r}: "
+                                 f"{dialog.labels()}")
+        return dialog
+
+    def assert_no_dialog_for(self, seconds):
+        """Watches for `seconds` that no dialog opens (nor is open)."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            captions = [d.caption for d in self.open_dialogs()]
+            if captions:
+                raise AssertionError(f"unexpected dialogs: {captions}")
+            time.sleep(0.05)
+
+    def open_dialogs(self):
+        return [Dialog(self, d) for d in a11y.dialogs(self.app)]
+
+    def grab(self):
+        return screen.grab(self.session)
+
+    def steady_grab(self):
+        """A screenshot taken once the window's background has stopped changing."""
+        last = []
+
+        def steady():
+            image = self.grab()
+            last.append(self.background(image))
+            return image if last[-2:] == [last[-1]] * 2 else None
+        return wait_until(steady, PAINT_TIMEOUT, "the window to finish painting")
+
+    def dialog_colour(self, dialog):
+        """The colour a dialog wears: the button face, whatever the palette."""
+        left, top, _, _ = self.program.client_rect(dialog.window_id())
+        return self.grab().pixel(left + 3, top + 3)  # inside the margin
+
+    def background(self, image):
+        return image.pixel(*self.to_screen(*EMPTY_SPOT))
+
+    def wait_background(self, expected):
+        """The screenshot in which the window shows the colour `expected`."""
+        seen = []
+
+        def painted():
+            image = self.grab()
+            seen.append(self.background(image))
+            return image if seen[-1] == expected else None
+        try:
+            return wait_until(painted, PAINT_TIMEOUT, f"the background colour {expected}")
+        except AssertionError:
+            raise AssertionError(f"background is {seen[-1]}, expected {expected}") from None
+
+    def client_crop(self, image, rect):
+        x, y, width, height = rect
+        return image.crop((*self.to_screen(x, y), width, height))
+
+    @staticmethod
+    def _has_focus(node):
+        # Keys go where the focus is: a dialog is ready for them once it is
+        # the active window and one of its controls holds the focus.
+        return a11y.has_state(node, "active") and any(
+            a11y.has_state(n, "focused") for n in a11y.walk(node))
+

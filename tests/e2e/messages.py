@@ -1,0 +1,10 @@
+"""The texts and captions the game shows."""
+
+TITLE = "trambello"
+ENTRY_CAPTION = "Proponi un numero"
+PROMPT = "Scrivi il numero :"
+EQUAL = "OK, il numero segreto è = {}"
+CHANGED = "Numero segreto cambiato, ora puoi riprovare"
+GREATER = " Il numero segreto è > di {}"
+SMALLER = "Il numero segreto è < di {}"
+NOT_AN_INTEGER = "'{}' is not a valid integer value."

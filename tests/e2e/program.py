@@ -1,0 +1,107 @@
+"""The game under test: one running process and its main window."""
+
+import os
+import re
+import subprocess
+
+import processes
+from waiting import wait_until
+
+CAPTION = "TRAMBELLO"
+START_TIMEOUT = 20
+
+
+def executable():
+    """The built program, as the build passes it in."""
+    path = os.environ.get("TRAMBELLO_EXE")
+    if not path or not os.access(path, os.X_OK):
+        raise RuntimeError("TRAMBELLO_EXE must name the built trambello executable")
+    return path
+
+
+class Program:
+    def __init__(self, session, path=None):
+        self.session = session
+        self.path = path or executable()
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self._log_path = os.path.join(session.home, f"program-{id(self)}.log")
+        with open(self._log_path, "wb") as log:
+            self.process = processes.spawn([self.path], env=env, stdout=log, stderr=log)
+        self._window = None
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def window(self):
+        """The X window id of the main window, once it is mapped."""
+        if self._window is None:
+            self._window = wait_until(lambda: self._find_window(CAPTION), START_TIMEOUT,
+                                      f"the {CAPTION} window of pid {self.pid}")
+        return self._window
+
+    def find_window(self, name, timeout):
+        """The id of a visible window of this process titled exactly `name`."""
+        return wait_until(lambda: self._find_window(name), timeout, f"a window named {name!r}")
+
+    def _find_window(self, name):
+        self._check_alive()
+        # Names compared here: xdotool's own name match ignores case.
+        out = self.session.run("xdotool", "search", "--onlyvisible", "--pid", str(self.pid),
+                               check=False)
+        for window in out.split():
+            title = self.session.run("xdotool", "getwindowname", window, check=False)
+            if title.rstrip("\n") == name:
+                return window
+        return None
+
+    def client_rect(self, window=None):
+        """(x, y, width, height) of a window's client area on the screen."""
+        info = self.session.run("xwininfo", "-id", window or self.window())
+        labels = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return tuple(int(re.search(rf"{label}:\s+(-?\d+)", info).group(1)) for label in labels)
+
+    def frame_extents(self, window=None):
+        """(left, right, top, bottom) the window manager's frame adds."""
+        out = self.session.run("xprop", "-id", window or self.window(), "_NET_FRAME_EXTENTS")
+        numbers = re.findall(r"\d+", out.partition("=")[2])
+        if len(numbers) != 4:
+            raise AssertionError(f"no frame extents on the window: {out.strip()}")
+        return tuple(int(n) for n in numbers)
+
+    def frame_rect(self, window=None):
+        """(x, y, width, height) of the window with its frame."""
+        x, y, width, height = self.client_rect(window)
+        left, right, top, bottom = self.frame_extents(window)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def close_box_centre(self, window=None):
+        """Where openbox draws the close box: the last square of the title bar."""
+        x, y, width, _ = self.frame_rect(window)
+        _, right, top, _ = self.frame_extents(window)
+        return x + width - right - top // 2, y + top // 2
+
+    def running(self):
+        return self.process.poll() is None
+
+    def send(self, signum):
+        self.process.send_signal(signum)
+
+    def wait_exit(self, timeout):
+        """The exit code, or a failure when the program is still running."""
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"the program did not exit within {timeout} s") from None
+
+    def stop(self):
+        processes.stop(self.process)
+
+    def log(self):
+        with open(self._log_path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def _check_alive(self):
+        code = self.process.poll()
+        if code is not None:
+            raise AssertionError(f"the program ended with code {code}:\n{self.log()}")

@@ -1,0 +1,118 @@
+"""A private desktop for the tests: X server, session bus, accessibility bus
+and window manager, started once per test process and shared by all tests."""
+
+import atexit
+import os
+import select
+import shutil
+import tempfile
+
+import processes
+from waiting import wait_until
+
+SCREEN = "1280x1024x24"
+HERE = os.path.dirname(os.path.abspath(__file__))
+OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
+START_TIMEOUT = 15
+
+
+def _read_line(stream_fd, timeout, what):
+    """Reads one line a starting daemon prints, without waiting forever."""
+    data = b""
+    while not data.endswith(b"\n"):
+        ready, _, _ = select.select([stream_fd], [], [], timeout)
+        if not ready:
+            raise RuntimeError(f"{what} printed nothing within {timeout} s")
+        chunk = os.read(stream_fd, 256)
+        if not chunk:
+            raise RuntimeError(f"{what} ended before printing its address")
+        data += chunk
+    return data.decode().strip()
+
+
+class Session:
+    def __init__(self):
+        self._children = []  # started first, stopped last
+        self.home = tempfile.mkdtemp(prefix="trambello-e2e-")
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("DBUS_", "AT_SPI_", "WAYLAND_", "XDG_", "QT_"))}
+        self.env.update(HOME=self.home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+        self.env.pop("XAUTHORITY", None)
+
+    def start(self):
+        self._start_x_server()
+        self._start_session_bus()
+        self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_until(lambda: "AT_SPI_BUS(STRING)" in self._root_property("AT_SPI_BUS"),
+                   START_TIMEOUT, "the accessibility bus")
+        self._start(["openbox", "--config-file", OPENBOX_CONFIG])
+        wait_until(lambda: "window id" in self._root_property("_NET_SUPPORTING_WM_CHECK"),
+                   START_TIMEOUT, "openbox to manage the screen")
+        # pyatspi in this process finds the accessibility bus through these.
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[key] = self.env[key]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def stop(self):
+        for child in reversed(self._children):
+            processes.stop(child)
+        self._children.clear()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def run(self, *argv, timeout=10, check=True):
+        return processes.run(list(argv), self.env, timeout=timeout, check=check)
+
+    def _start(self, argv, **kwargs):
+        # Their chatter goes to a log in the session's home, out of the test output.
+        log_path = os.path.join(self.home, os.path.basename(argv[0]) + ".log")
+        with open(log_path, "ab") as log:
+            child = processes.spawn(argv, env=self.env, stdout=log, stderr=log, **kwargs)
+        self._children.append(child)
+        return child
+
+    def _start_x_server(self):
+        # -noreset: a server that resets when its last client leaves would
+        # drop the properties the bus launcher and openbox put on the root.
+        # -r: no key repeat, so a key held down stays one press and one release.
+        display = self._start_and_read(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", SCREEN,
+                        "-nolisten", "tcp", "-noreset", "-r"],
+            "Xvfb")
+        self.env["DISPLAY"] = ":" + display
+
+    def _start_session_bus(self):
+        # The address comes through a pipe of its own: the services the bus
+        # starts share its standard output, which nobody reads.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_and_read(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"],
+            "dbus-daemon")
+
+    def _start_and_read(self, argv_with_fd, what):
+        """Starts a daemon that writes one line to the descriptor it is given."""
+        read_end, write_end = os.pipe()
+        try:
+            try:
+                self._start(argv_with_fd(write_end), pass_fds=[write_end])
+            finally:
+                os.close(write_end)
+            return _read_line(read_end, START_TIMEOUT, what)
+        finally:
+            os.close(read_end)
+
+    def _root_property(self, name):
+        return self.run("xprop", "-root", name, check=False)
+
+
+_shared = None
+
+
+def shared():
+    """The one session of this test process, started on first use."""
+    global _shared
+    if _shared is None:
+        _shared = Session()
+        atexit.register(_shared.stop)
+        _shared.start()
+    return _shared
