@@ -41,6 +41,12 @@ class Session:
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
         self.env.pop("XAUTHORITY", None)
 
+    def start_bare(self):
+        """Only the X server: no window manager, no buses."""
+        self._start_x_server()
+        # Nothing to talk to, and nothing started on demand to make up for it.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.home, "no-bus")
+
     def start(self):
         self._start_x_server()
         self._start_session_bus()

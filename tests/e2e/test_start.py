@@ -1,11 +1,14 @@
 """The window as it first appears: place, caption, icon and controls."""
 
 import re
+import signal
 
 import a11y
 import layout
+import session
 from base import E2ETestCase
 from game import Game
+from program import Program
 
 FRAME = (274, 157, 499, 390)
 
@@ -84,3 +87,17 @@ class StartTest(E2ETestCase):
         self.assertEqual(len(set(colour)), 1, f"{colour} is not a grey")
         bare_strip = self.game.client_crop(image, (240, 8, 48, 190))
         self.assertEqual(bare_strip.commonest(), (colour, 1.0))
+
+
+class WithoutWindowManagerTest(E2ETestCase):
+    """With nobody to add a frame, the client area takes the designed bounds."""
+
+    def test_client_area_takes_designed_bounds(self):
+        bare = session.Session()
+        self.addCleanup(bare.stop)
+        bare.start_bare()
+        game = Program(bare)
+        self.addCleanup(game.stop)
+        self.assertEqual(game.client_rect(), FRAME)
+        game.send(signal.SIGTERM)
+        self.assertEqual(game.wait_exit(5), 0)
