@@ -1,0 +1,59 @@
+#include "DialogFrame.h"
+
+#include "TFont.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+// A null icon would fall back to the program's icon; a transparent one
+// leaves the caption bar without any.
+QIcon BlankIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
+}
+
+// The screen of the window the player was using, else the primary one.
+QScreen* ScreenInUse()
+{
+    if (const QWidget* active = QApplication::activeWindow())
+        return active->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void SetUpDialogFrame(QDialog& dialog, const QString& caption)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setWindowTitle(caption);
+    dialog.setWindowIcon(BlankIcon());
+    dialog.setAccessibleName(caption);
+    // Dialogs keep the system look whatever the main window is painted with.
+    dialog.setFont(ToQFont(DefaultDialogFont()));
+    // Painted in the button face, as classic dialogs are, not the window colour.
+    dialog.setBackgroundRole(QPalette::Button);
+    dialog.setAutoFillBackground(true);
+}
+
+void FixSizeAndCentre(QDialog& dialog)
+{
+    // Not adjustSize(): it would widen any window narrower than 200 pixels.
+    dialog.setFixedSize(dialog.sizeHint());
+    if (const QScreen* screen = ScreenInUse()) {
+        const QRect area = screen->geometry();
+        // The frame the window manager adds is unknown until shown, so the
+        // client area is what gets centred.
+        const QPoint topLeft(area.x() + (area.width() - dialog.width()) / 2,
+                             area.y() + (area.height() - dialog.height()) / 2);
+        dialog.setGeometry(QRect(topLeft, dialog.size()));
+    }
+}

@@ -1,0 +1,106 @@
+#include "InputQuery.h"
+
+#include "DialogButton.h"
+#include "DialogFrame.h"
+#include "PlainTextLabel.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kPromptGap = 4;
+constexpr int kButtonsGap = 12;
+constexpr int kButtonSpacing = 8;
+constexpr int kMaxLength = 255;
+
+// Room for about 32 average characters, kept within the classic proportions;
+// a longer prompt widens the box, up to half the screen, and wraps beyond.
+int ContentWidth(const QFontMetrics& metrics, const QString& prompt)
+{
+    const int base = std::clamp(metrics.averageCharWidth() * 32, 180, 260);
+    const int widest = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    return std::max(base, std::min(metrics.size(0, prompt).width(), widest));
+}
+
+void AddPrompt(QDialog& dialog, QVBoxLayout& layout, const QString& prompt, int width)
+{
+    // No buddy for the prompt: a buddy would turn any '&' in it into a shortcut.
+    QLabel* label = NewPlainTextLabel(&dialog, prompt, width);
+    label->setObjectName(QStringLiteral("prompt"));
+    layout.addWidget(label, 0, Qt::AlignLeft);
+}
+
+QLineEdit* AddEditBox(QDialog& dialog, QVBoxLayout& layout, const QString& prompt, const QString& value,
+                      int width)
+{
+    auto* edit = new QLineEdit(&dialog);
+    edit->setObjectName(QStringLiteral("value"));
+    edit->setMaxLength(kMaxLength);
+    edit->setText(value);
+    // Selected, so that the first key typed replaces the old value.
+    edit->selectAll();
+    edit->setAccessibleName(prompt);
+    edit->setFixedWidth(width);
+    layout.addWidget(edit);
+    return edit;
+}
+
+DialogButton* AddButton(QDialog& dialog, QHBoxLayout& row, const QString& text, const QString& name)
+{
+    auto* button = new DialogButton(text, &dialog);
+    button->setObjectName(name);
+    row.addWidget(button);
+    return button;
+}
+
+// OK and Cancel side by side, centred as a pair; returns OK.
+QPushButton* AddButtons(QDialog& dialog, QVBoxLayout& layout)
+{
+    layout.addSpacing(kButtonsGap - layout.spacing());
+    auto* row = new QHBoxLayout;
+    layout.addLayout(row);
+    row->setSpacing(kButtonSpacing);
+    row->addStretch();
+    DialogButton* ok = AddButton(dialog, *row, QStringLiteral("OK"), QStringLiteral("ok"));
+    DialogButton* cancel = AddButton(dialog, *row, QStringLiteral("Cancel"), QStringLiteral("cancel"));
+    row->addStretch();
+
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QWidget::setTabOrder(ok, cancel);
+    return ok;
+}
+
+} // namespace
+
+bool InputQuery(const QString& caption, const QString& prompt, QString& value)
+{
+    QDialog dialog;
+    SetUpDialogFrame(dialog, caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kPromptGap);
+
+    const int width = ContentWidth(dialog.fontMetrics(), prompt);
+    AddPrompt(dialog, *layout, prompt, width);
+    QLineEdit* edit = AddEditBox(dialog, *layout, prompt, value, width);
+    QPushButton* ok = AddButtons(dialog, *layout);
+    QWidget::setTabOrder(edit, ok);
+    edit->setFocus();
+
+    FixSizeAndCentre(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = edit->text();
+    return true;
+}

@@ -1,0 +1,8 @@
+#include "MessageBeep.h"
+
+#include <QApplication>
+
+void MessageBeep(unsigned /*type*/)
+{
+    QApplication::beep();
+}
