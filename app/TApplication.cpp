@@ -12,6 +12,8 @@
 
 namespace {
 const QString kMainIcon = QStringLiteral(":/app/MAINICON.ico");
+// The launcher's name, so that desktops match the window to it.
+const QString kDesktopEntry = QStringLiteral("io.github.trambello.Trambello");
 } // namespace
 
 TApplication::TApplication(const char* programPath)
@@ -19,6 +21,7 @@ TApplication::TApplication(const char* programPath)
       title_(TitleFromExecutable(QCoreApplication::applicationFilePath()))
 {
     QApplication::setApplicationName(title_);
+    QGuiApplication::setDesktopFileName(kDesktopEntry);
     QApplication::setQuitOnLastWindowClosed(false);
     // An icon that cannot be loaded leaves the desktop's default one.
     QApplication::setWindowIcon(QIcon(kMainIcon));
