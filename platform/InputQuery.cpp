@@ -22,11 +22,12 @@ constexpr int kButtonsGap = 12;
 constexpr int kButtonSpacing = 8;
 constexpr int kMaxLength = 255;
 
-// Room for about 32 average characters, kept within the classic proportions;
-// a longer prompt widens the box, up to half the screen, and wraps beyond.
+// Room for about 45 average characters, the classic proportions, which also
+// leaves the caption bar room for the title; a longer prompt widens the box,
+// up to half the screen, and wraps beyond.
 int ContentWidth(const QFontMetrics& metrics, const QString& prompt)
 {
-    const int base = std::clamp(metrics.averageCharWidth() * 32, 180, 260);
+    const int base = std::clamp(metrics.averageCharWidth() * 45, 200, 320);
     const int widest = QGuiApplication::primaryScreen()->geometry().width() / 2;
     return std::max(base, std::min(metrics.size(0, prompt).width(), widest));
 }
