@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, in build-bench, and runs them.
+#
+#   bench/run.sh                 every group
+#   bench/run.sh conversion      only the groups named
+#
+# Each group is a function bench_<name> that builds what it needs and runs it;
+# to add one, write the function and add its name to `groups`.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build-bench
+groups=(conversion)
+
+configure() {
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTRAMBELLO_BUILD_TESTS=OFF -DTRAMBELLO_BUILD_BENCH=ON >/dev/null
+}
+
+# StrToInt against std::from_chars, time per call and ratio.
+bench_conversion() {
+  cmake --build "$build" -j2 --target conversion_bench
+  # Short repetitions in random order, so that load from elsewhere on the
+  # machine falls on both sides alike; the ratio uses the medians.
+  "$build/bench/conversion_bench" --benchmark_repetitions=20 --benchmark_min_time=0.1 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+}
+
+for group in "${@:-${groups[@]}}"; do
+  declare -F "bench_$group" >/dev/null || { echo "unknown benchmark group: $group" >&2; exit 2; }
+done
+configure
+for group in "${@:-${groups[@]}}"; do
+  echo "== $group"
+  "bench_$group"
+done
