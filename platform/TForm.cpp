@@ -31,11 +31,16 @@ TForm::TForm(QWidget* parent)
     scrollArea_->setWidget(surface_);
     scrollArea_->horizontalScrollBar()->setSingleStep(kScrollLineStep);
     scrollArea_->verticalScrollBar()->setSingleStep(kScrollLineStep);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { ScrollFocusIntoView(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { ScrollFocusIntoView(now); });
 }
 
-TForm::~TForm() = default;
+// The focus moves off the window while QWidget's destructor runs, when this
+// part of it is already gone: stop watching first.
+TForm::~TForm()
+{
+    disconnect(focusWatch_);
+}
 
 void TForm::SetProperty(const QString& name, const QJsonValue& value)
 {

@@ -67,6 +67,7 @@ private:
     void ScrollFocusIntoView(QWidget* focused);
     void FitOuterSizeToFrame();
 
+    QMetaObject::Connection focusWatch_;
     FormSurface* surface_;
     QScrollArea* scrollArea_;
     std::vector<TControl*> controls_;
