@@ -38,8 +38,12 @@ const char* ClassNameOf(const std::exception& error)
 
 } // namespace
 
+// The program's own errors keep their whole message, NULs that the player
+// pasted included; what() would stop at the first one.
 QString ErrorMessage(const std::exception& error)
 {
+    if (const auto* own = dynamic_cast<const Exception*>(&error))
+        return QString::fromUtf8(own->Message().data(), static_cast<qsizetype>(own->Message().size()));
     return QString::fromUtf8(error.what());
 }
 

@@ -263,10 +263,9 @@ TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
 INSTANTIATE_TEST_SUITE_P(Entries, HostileEntry, ::testing::ValuesIn(HostileEntries()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A NUL pasted into the box reaches the game, but the report stops at it:
-// the message travels through what(), read as a C string. Disabled until the
-// report carries the whole message.
-TEST_F(EntryTurn, DISABLED_PastedNulIsShownInTheReport)
+// A NUL pasted into the box reaches the game, and the report shows it and
+// what follows it: the message is not read as a C string.
+TEST_F(EntryTurn, PastedNulIsShownInTheReport)
 {
     const QString text = QString::fromUtf8("4\0" "2", 3);
     const std::vector<Box> shown = Play(Enter(Input::Pasted, text), 1);
