@@ -85,7 +85,8 @@ Parsed Parse(std::string_view text)
 }
 
 // The text is data: it is pasted into the message, never used as a format.
-[[noreturn]] void ThrowNotAnInteger(std::string_view text)
+// Kept out of line so that the path of a valid number stays lean.
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotAnInteger(std::string_view text)
 {
     std::string message;
     message.reserve(text.size() + 32);
