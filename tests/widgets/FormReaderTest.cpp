@@ -26,40 +26,44 @@ const HandlerTable kHandlers = {
     {QStringLiteral("SpeedButton1Click"), [](QObject*) {}},
 };
 
-// Changes one property of the control at `index` (-1: the form itself).
-std::function<void(QJsonObject&)> SetProperty(int index, const char* name, QJsonValue value)
+using Damage = std::function<void(QJsonObject&)>;
+
+// Edits the object at `index` of the definition's controls (-1: the form).
+void EditObject(QJsonObject& definition, int index, const Damage& edit)
+{
+    if (index < 0) {
+        edit(definition);
+        return;
+    }
+    QJsonArray controls = definition[QStringLiteral("controls")].toArray();
+    QJsonObject control = controls[index].toObject();
+    edit(control);
+    controls[index] = control;
+    definition[QStringLiteral("controls")] = controls;
+}
+
+Damage SetProperty(int index, const char* name, QJsonValue value)
 {
     return [=](QJsonObject& definition) {
-        if (index < 0) {
-            QJsonObject properties = definition[QStringLiteral("properties")].toObject();
+        EditObject(definition, index, [&](QJsonObject& object) {
+            QJsonObject properties = object[QStringLiteral("properties")].toObject();
             properties[QLatin1String(name)] = value;
-            definition[QStringLiteral("properties")] = properties;
-            return;
-        }
-        QJsonArray controls = definition[QStringLiteral("controls")].toArray();
-        QJsonObject control = controls[index].toObject();
-        QJsonObject properties = control[QStringLiteral("properties")].toObject();
-        properties[QLatin1String(name)] = value;
-        control[QStringLiteral("properties")] = properties;
-        controls[index] = control;
-        definition[QStringLiteral("controls")] = controls;
+            object[QStringLiteral("properties")] = properties;
+        });
     };
 }
 
-std::function<void(QJsonObject&)> SetControlClass(int index, const char* className)
+Damage SetControlClass(int index, const char* className)
 {
     return [=](QJsonObject& definition) {
-        QJsonArray controls = definition[QStringLiteral("controls")].toArray();
-        QJsonObject control = controls[index].toObject();
-        control[QStringLiteral("class")] = QLatin1String(className);
-        controls[index] = control;
-        definition[QStringLiteral("controls")] = controls;
+        EditObject(definition, index,
+                   [&](QJsonObject& object) { object[QStringLiteral("class")] = QLatin1String(className); });
     };
 }
 
 struct BrokenCase {
     const char* name;
-    std::function<void(QJsonObject&)> damage;
+    Damage damage;
     const char* className;
     const char* message;
 };
