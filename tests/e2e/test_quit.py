@@ -5,12 +5,15 @@ import signal
 
 import driver
 import layout
+import session
 from base import E2ETestCase
 from messages import ENTRY_CAPTION
+from program import Program
 from waiting import wait_until
 
 CLOSE_WITHIN = 3  # seconds
 SIGNAL_WITHIN = 1
+LOST_SERVER_WITHIN = 2
 
 
 def click_chiudi(game):
@@ -77,3 +80,19 @@ class QuitTest(E2ETestCase):
                     state(game)
                     game.program.send(signum)
                     self.assertEqual(game.program.wait_exit(SIGNAL_WITHIN), 0)
+
+
+class LostServerTest(E2ETestCase):
+    """A program whose X server goes away ends instead of hanging."""
+
+    def test_exits_when_the_x_server_goes(self):
+        bare = session.Session()
+        self.addCleanup(bare.stop)
+        bare.start_bare()
+        game = Program(bare)
+        self.addCleanup(game.stop)
+        game.client_rect()  # the window is up
+        bare.stop()
+        # Qt reports the broken connection and exits with 1: an abnormal end,
+        # but an end.
+        self.assertEqual(game.wait_exit(LOST_SERVER_WITHIN), 1)
