@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-groups=(conversion)
+groups=(conversion startup)
 
 configure() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -23,6 +23,14 @@ bench_conversion() {
   # machine falls on both sides alike; the ratio uses the medians.
   "$build/bench/conversion_bench" --benchmark_repetitions=20 --benchmark_min_time=0.1 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+}
+
+# Exec to first painted frame, and peak resident memory, of the game against
+# the least Qt program with a like window, on a private Xvfb; 20 rounds each.
+bench_startup() {
+  cmake --build "$build" -j2 --target trambello bare_window startup_driver
+  "$build/bench/startup_driver" 20 TRAMBELLO "$PWD/$build/app/trambello" \
+    bare_window "$PWD/$build/bench/bare_window"
 }
 
 for group in "${@:-${groups[@]}}"; do

@@ -1,0 +1,216 @@
+// Times programs from exec to their window's first painted frame on a private
+// Xvfb, and reads their peak resident memory. Measured from outside: the
+// programs are run as they are, with no options and no special environment.
+//
+//   startup_driver ROUNDS TITLE PROGRAM [TITLE PROGRAM...]
+//
+// Each round runs every program once, in an order that alternates between
+// rounds, so that load from elsewhere falls on all of them alike.
+//
+// The X server is started with a black root (-br) and there is no window
+// manager. Qt creates its windows without a background, so a window that is
+// mapped but not yet painted shows the black root; the first frame is the
+// moment a pixel near its top-left corner stops being black. The pixel is
+// polled every 0.2 ms, so the resolution is about 0.3 ms.
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Program {
+    std::string title;
+    std::string path;
+    std::vector<double> milliseconds;
+    std::vector<double> peakKiB;
+    unsigned long pixel = 0; // the painted pixel last seen, to check what was detected
+};
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    std::fprintf(stderr, "startup_driver: %s\n", what.c_str());
+    std::exit(1);
+}
+
+pid_t Spawn(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+        Fail("cannot start " + argv[0]);
+    return pid;
+}
+
+// Starts Xvfb on a free display and returns its number, as it reports it.
+std::string StartXvfb(pid_t& pid)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        Fail("pipe");
+    pid = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-br",
+                 "-nolisten", "tcp"});
+    close(fds[1]);
+    std::string display;
+    char c = 0;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        display += c;
+    close(fds[0]);
+    if (display.empty())
+        Fail("Xvfb reported no display");
+    return ":" + display;
+}
+
+// Peak resident memory so far, in KiB, from /proc.
+double PeakKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6);
+    }
+    return 0;
+}
+
+bool HasTitle(Display* display, Window window, const std::string& title)
+{
+    char* name = nullptr;
+    if (!XFetchName(display, window, &name) || !name)
+        return false;
+    const bool same = title == name;
+    XFree(name);
+    return same;
+}
+
+// A window may vanish between its map and our look at it; that is no error here.
+int IgnoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+unsigned long PixelAt(Display* display, Window window)
+{
+    XImage* image = XGetImage(display, window, 2, 2, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
+void RunOnce(Display* display, Program& program)
+{
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = Spawn({program.path});
+    Window window = 0;
+    const Clock::time_point deadline = start + std::chrono::seconds(30);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !window && HasTitle(display, event.xmap.window, program.title))
+                window = event.xmap.window;
+        }
+        if (window && (program.pixel = PixelAt(display, window)) != 0)
+            break;
+        if (Clock::now() > deadline)
+            Fail(program.title + " showed no painted window within 30 s");
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    // Let the first frame's aftermath settle before reading the peak.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    program.milliseconds.push_back(ms);
+    program.peakKiB.push_back(PeakKiB(pid));
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+    }
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 4 || argc % 2 != 0)
+        Fail("usage: startup_driver ROUNDS TITLE PROGRAM [TITLE PROGRAM...]");
+    const int rounds = std::atoi(argv[1]);
+    std::vector<Program> programs;
+    for (int i = 2; i + 1 < argc; i += 2)
+        programs.push_back({argv[i], argv[i + 1], {}, {}});
+
+    pid_t xvfb = 0;
+    const std::string displayName = StartXvfb(xvfb);
+    // The programs find this display and no session bus, like on a bare X server.
+    setenv("DISPLAY", displayName.c_str(), 1);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+    char runtime[] = "/tmp/startup-driver-XXXXXX";
+    if (!mkdtemp(runtime))
+        Fail("mkdtemp");
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"})
+        unsetenv(name);
+
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (!display)
+        Fail("cannot open " + displayName);
+    XSetErrorHandler(IgnoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const size_t index = round % 2 ? programs.size() - 1 - i : i;
+            RunOnce(display, programs[index]);
+        }
+    }
+    XCloseDisplay(display);
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+    rmdir(runtime);
+
+    for (const Program& program : programs) {
+        std::printf("%-12s first frame median %.1f ms (min %.1f, max %.1f), peak RSS median %.0f KiB, first pixel #%06lx\n",
+                    program.title.c_str(), Median(program.milliseconds),
+                    *std::min_element(program.milliseconds.begin(), program.milliseconds.end()),
+                    *std::max_element(program.milliseconds.begin(), program.milliseconds.end()),
+                    Median(program.peakKiB), program.pixel);
+    }
+    for (size_t i = 1; i < programs.size(); ++i) {
+        std::printf("%s / %s: time %.2f, peak RSS %.2f\n", programs[0].title.c_str(), programs[i].title.c_str(),
+                    Median(programs[0].milliseconds) / Median(programs[i].milliseconds),
+                    Median(programs[0].peakKiB) / Median(programs[i].peakKiB));
+    }
+    return 0;
+}
