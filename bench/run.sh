@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-groups=(conversion startup)
+groups=(conversion startup turn)
 
 configure() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -31,6 +31,14 @@ bench_startup() {
   cmake --build "$build" -j2 --target trambello bare_window startup_driver
   "$build/bench/startup_driver" 20 TRAMBELLO "$PWD/$build/app/trambello" \
     bare_window "$PWD/$build/bench/bare_window"
+}
+
+# A guess turn without its dialogs on the real window, repaint included,
+# against a full repaint of a bare window of the same size.
+bench_turn() {
+  cmake --build "$build" -j2 --target turn_bench
+  QT_QPA_PLATFORM=offscreen "$build/bench/turn_bench" --benchmark_repetitions=20 --benchmark_min_time=0.1 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 }
 
 for group in "${@:-${groups[@]}}"; do

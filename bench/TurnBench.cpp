@@ -1,0 +1,136 @@
+// A completed guess turn's own work, dialogs left out, against the least a
+// window of the same size does to show itself again: one full repaint.
+//
+// The turn side runs the real PlayGuessTurn on the real, shown TForm1: the
+// entry is converted and compared, the message text formatted (and dropped),
+// QApplication::beep called, the colour stepped and passed to the controls,
+// then the whole window (its 11 controls and the picture) drawn at once.
+// The bare side repaints a plain 499x390 QWidget that fills its background.
+// Both repaints draw the whole window into an image (see RenderAll).
+// Run with QT_QPA_PLATFORM=offscreen.
+
+#include "GuessTurn.h"
+#include "Principale.h"
+#include "RatioReporter.h"
+#include "SecretNumber.h"
+#include "TurnUi.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+// The full repaint: the whole window, every control in it, drawn into an
+// image of its size. repaint() on the window would not do: the game's window
+// is covered by its opaque scroll area, so Qt paints nothing of it (measured:
+// 0.2 us) and leaves the controls alone.
+void RenderAll(QWidget& window, QImage& image)
+{
+    window.render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// Shows a window and waits until it can be painted: repaint() on a window
+// not yet exposed does nothing, and would time nothing.
+bool ShowAndExpose(QWidget& window)
+{
+    window.show();
+    for (int i = 0; i < 100 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
+        QApplication::processEvents();
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
+// The window's beep and colour, with the dialogs answered at once.
+class NoDialogTurnUi : public TurnUi {
+public:
+    explicit NoDialogTurnUi(TForm1& form) : form_(form) {}
+
+    std::string entry = "0";
+
+    bool InputQuery(const std::string&, const std::string&, std::string& value) override
+    {
+        value = entry;
+        return true;
+    }
+    void ShowMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
+    void MessageBeep(unsigned type) override { form_.MessageBeep(type); }
+    TColor Color() const override { return form_.Color(); }
+    void SetColor(TColor color) override { form_.SetColor(color); }
+
+private:
+    TForm1& form_;
+};
+
+void GuessTurn(benchmark::State& state)
+{
+    TForm1* reference = nullptr;
+    TForm1 form(reference);
+    form.ShowDesigned(Qt::WindowNoState);
+    if (!ShowAndExpose(form))
+        state.SkipWithError("the window was not exposed");
+    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+    NoDialogTurnUi ui(form);
+    SecretNumber secret;
+    secret.DrawSecret();
+    int guess = 0;
+    for (auto _ : state) {
+        // Every guess from 0 to 100 in turn: greater, smaller and right alike.
+        ui.entry = std::to_string(guess);
+        guess = (guess + 1) % 101;
+        PlayGuessTurn(secret, ui);
+        RenderAll(form, image);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The real window's full repaint alone, to tell how much of the turn is painting.
+void FormRepaint(benchmark::State& state)
+{
+    TForm1* reference = nullptr;
+    TForm1 form(reference);
+    form.ShowDesigned(Qt::WindowNoState);
+    if (!ShowAndExpose(form))
+        state.SkipWithError("the window was not exposed");
+    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        RenderAll(form, image);
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BareRepaint(benchmark::State& state)
+{
+    QWidget widget;
+    widget.resize(499, 390);
+    widget.setAutoFillBackground(true);
+    if (!ShowAndExpose(widget))
+        state.SkipWithError("the window was not exposed");
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        RenderAll(widget, image);
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(GuessTurn)->Name("turn");
+BENCHMARK(FormRepaint)->Name("form_render");
+BENCHMARK(BareRepaint)->Name("bare_render");
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter({RatioReporter::Pair{"turn", "bare_render"},
+                            RatioReporter::Pair{"form_render", "bare_render"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
