@@ -67,15 +67,24 @@ private:
     TForm1& form_;
 };
 
+// The real window, shown, and an image of its size to draw it into.
+struct ShownGameWindow {
+    explicit ShownGameWindow(benchmark::State& state) : form(reference)
+    {
+        form.ShowDesigned(Qt::WindowNoState);
+        if (!ShowAndExpose(form))
+            state.SkipWithError("the window was not exposed");
+    }
+
+    TForm1* reference = nullptr;
+    TForm1 form;
+    QImage image{form.size(), QImage::Format_ARGB32_Premultiplied};
+};
+
 void GuessTurn(benchmark::State& state)
 {
-    TForm1* reference = nullptr;
-    TForm1 form(reference);
-    form.ShowDesigned(Qt::WindowNoState);
-    if (!ShowAndExpose(form))
-        state.SkipWithError("the window was not exposed");
-    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
-    NoDialogTurnUi ui(form);
+    ShownGameWindow window(state);
+    NoDialogTurnUi ui(window.form);
     SecretNumber secret;
     secret.DrawSecret();
     int guess = 0;
@@ -84,7 +93,7 @@ void GuessTurn(benchmark::State& state)
         ui.entry = std::to_string(guess);
         guess = (guess + 1) % 101;
         PlayGuessTurn(secret, ui);
-        RenderAll(form, image);
+        RenderAll(window.form, window.image);
     }
     state.SetItemsProcessed(state.iterations());
 }
@@ -92,14 +101,9 @@ void GuessTurn(benchmark::State& state)
 // The real window's full repaint alone, to tell how much of the turn is painting.
 void FormRepaint(benchmark::State& state)
 {
-    TForm1* reference = nullptr;
-    TForm1 form(reference);
-    form.ShowDesigned(Qt::WindowNoState);
-    if (!ShowAndExpose(form))
-        state.SkipWithError("the window was not exposed");
-    QImage image(form.size(), QImage::Format_ARGB32_Premultiplied);
+    ShownGameWindow window(state);
     for (auto _ : state)
-        RenderAll(form, image);
+        RenderAll(window.form, window.image);
     state.SetItemsProcessed(state.iterations());
 }
 
