@@ -5,6 +5,7 @@ import unittest
 
 import session
 from game import Game
+from program import Program
 
 TEST_TIME_LIMIT = 90  # seconds; a stuck test fails instead of hanging the run
 
@@ -33,6 +34,18 @@ class E2ETestCase(unittest.TestCase):
         red = sum(1 for i in range(0, len(icon.rgb), 3)
                   if icon.rgb[i] > 180 and icon.rgb[i + 1] < 90 and icon.rgb[i + 2] < 90)
         self.assertGreater(red, icon.width * icon.height // 4, "the box shows no stop sign")
+
+    def start_bare_program(self):
+        """The program alone on an X server of its own: no window manager,
+        no buses. Returns the session and the program, both stopped when the
+        test ends; the program's window is up."""
+        bare = session.Session()
+        self.addCleanup(bare.stop)
+        bare.start_bare()
+        program = Program(bare)
+        self.addCleanup(program.stop)
+        program.client_rect()
+        return bare, program
 
     def start_game(self, path=None):
         """A fresh game, stopped when the test ends whatever happened."""

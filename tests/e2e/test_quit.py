@@ -5,10 +5,8 @@ import signal
 
 import driver
 import layout
-import session
 from base import E2ETestCase
 from messages import ENTRY_CAPTION
-from program import Program
 from waiting import wait_until
 
 CLOSE_WITHIN = 3  # seconds
@@ -86,12 +84,7 @@ class LostServerTest(E2ETestCase):
     """A program whose X server goes away ends instead of hanging."""
 
     def test_exits_when_the_x_server_goes(self):
-        bare = session.Session()
-        self.addCleanup(bare.stop)
-        bare.start_bare()
-        game = Program(bare)
-        self.addCleanup(game.stop)
-        game.client_rect()  # the window is up
+        bare, game = self.start_bare_program()
         bare.stop()
         # Qt reports the broken connection and exits with 1: an abnormal end,
         # but an end.

@@ -5,10 +5,8 @@ import signal
 
 import a11y
 import layout
-import session
 from base import E2ETestCase
 from game import Game
-from program import Program
 
 FRAME = (274, 157, 499, 390)
 
@@ -93,11 +91,7 @@ class WithoutWindowManagerTest(E2ETestCase):
     """With nobody to add a frame, the client area takes the designed bounds."""
 
     def test_client_area_takes_designed_bounds(self):
-        bare = session.Session()
-        self.addCleanup(bare.stop)
-        bare.start_bare()
-        game = Program(bare)
-        self.addCleanup(game.stop)
+        _, game = self.start_bare_program()
         self.assertEqual(game.client_rect(), FRAME)
         game.send(signal.SIGTERM)
         self.assertEqual(game.wait_exit(5), 0)
