@@ -17,15 +17,16 @@ const QString kDesktopEntry = QStringLiteral("io.github.trambello.Trambello");
 } // namespace
 
 TApplication::TApplication(const char* programPath)
-    : argv_{const_cast<char*>(programPath), nullptr}, qt_(argc_, argv_),
-      title_(TitleFromExecutable(QCoreApplication::applicationFilePath()))
+    : argv_{const_cast<char*>(programPath), nullptr}, qt_(argc_, argv_)
 {
-    QApplication::setApplicationName(title_);
+    // The title captions the message boxes and is the window class.
+    const QString title = TitleFromExecutable(QCoreApplication::applicationFilePath());
+    SetApplicationTitle(title);
+    QApplication::setApplicationName(title);
     QGuiApplication::setDesktopFileName(kDesktopEntry);
     QApplication::setQuitOnLastWindowClosed(false);
     // An icon that cannot be loaded leaves the desktop's default one.
     QApplication::setWindowIcon(QIcon(kMainIcon));
-    SetApplicationTitle(title_);
     SetErrorReport(ReportActionError);
     InstallControlAccessibility();
     quitSignals_ = std::make_unique<QuitSignals>([this] { Terminate(); });

@@ -3,7 +3,6 @@
 #include "TForm.h"
 
 #include <QApplication>
-#include <QString>
 
 #include <memory>
 
@@ -19,8 +18,6 @@ public:
     ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
-
-    const QString& Title() const { return title_; }
 
     // Creates the main window; `reference` points at it before it is built.
     template <class Form>
@@ -42,7 +39,6 @@ private:
     int argc_ = 1;
     char* argv_[2];
     QApplication qt_;
-    QString title_;
     std::unique_ptr<TForm> mainForm_;
     std::unique_ptr<QuitSignals> quitSignals_;
 };
