@@ -9,12 +9,6 @@ TLabel::TLabel(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
 {
 }
 
-void TLabel::Loaded()
-{
-    TGraphicControl::Loaded();
-    AdjustSizeToCaption();
-}
-
 void TLabel::FontChanged()
 {
     TGraphicControl::FontChanged();

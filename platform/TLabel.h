@@ -8,8 +8,6 @@ class TLabel : public TGraphicControl {
 public:
     explicit TLabel(QWidget* parent);
 
-    void Loaded() override;
-
 protected:
     bool HasCaption() const override { return true; }
     void FontChanged() override;
