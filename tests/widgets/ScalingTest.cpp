@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "MulDiv.h"
 #include "TButton.h"
 #include "TLabel.h"
 

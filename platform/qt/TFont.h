@@ -5,9 +5,6 @@
 #include <QFont>
 #include <QString>
 
-inline constexpr TColor clWindowText = 0x80000008;
-inline constexpr TColor clBtnText = 0x80000012;
-
 // A font as window definitions describe it. A negative Height is the
 // character height in pixels, as the definitions were designed with.
 struct TFont {
@@ -32,6 +29,3 @@ QFont ToQFont(const TFont& font);
 
 // The font of dialogs and message boxes: the designed system font at 8 points.
 TFont DefaultDialogFont();
-
-// Windows' MulDiv: a * b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c);

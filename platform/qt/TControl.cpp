@@ -1,6 +1,7 @@
 #include "TControl.h"
 
 #include "HandlerDispatch.h"
+#include "MulDiv.h"
 #include "PropertyValues.h"
 #include "ReadErrors.h"
 

@@ -7,8 +7,10 @@
 // low byte indexes the user's colour scheme, resolved whenever it is painted.
 using TColor = std::uint32_t;
 
+inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clAppWorkSpace = 0x8000000C;
 inline constexpr TColor clBtnFace = 0x8000000F;
+inline constexpr TColor clBtnText = 0x80000012;
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clRed = 0x000000FF;
 inline constexpr TColor clYellow = 0x0000FFFF;

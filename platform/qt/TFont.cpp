@@ -1,8 +1,8 @@
 #include "TFont.h"
 
+#include "MulDiv.h"
+
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
 
 namespace {
 
@@ -16,17 +16,6 @@ const QString kStandInFamily = QStringLiteral("DejaVu Sans Condensed");
 constexpr double kStandInScale = 20.0 / 19.0;
 
 } // namespace
-
-int MulDiv(int a, int b, int c)
-{
-    if (c == 0)
-        return -1;
-    const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    const std::int64_t half = std::llabs(c) / 2;
-    const bool negative = (product < 0) != (c < 0);
-    const std::int64_t magnitude = (std::llabs(product) + half) / std::llabs(c);
-    return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 int TFont::Size(int pixelsPerInch) const
 {

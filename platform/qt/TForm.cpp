@@ -1,6 +1,7 @@
 #include "TForm.h"
 
 #include "FormSurface.h"
+#include "MulDiv.h"
 #include "PropertyValues.h"
 #include "ReadErrors.h"
 #include "TButton.h"
