@@ -2,6 +2,9 @@
 // and the balloon icon. They are read back from the resources exactly as the
 // program reads them, and their file headers are checked byte by byte.
 
+#include "NamedRows.h"
+#include "QtPrinters.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -13,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 namespace {
@@ -135,15 +137,9 @@ TEST(IconFile, LoadsAs32By32OpaqueWithAtMost16Colours)
     EXPECT_LE(colours.size(), 16);
 }
 
-struct Ground {
-    const char* name;
+struct Ground : NamedRow {
     QString resource;
 };
-
-void PrintTo(const Ground& g, std::ostream* os)
-{
-    *os << g.resource.toStdString();
-}
 
 class SilverGround : public ::testing::TestWithParam<Ground> {};
 
@@ -161,7 +157,7 @@ TEST_P(SilverGround, AtAllFourCorners)
 
 INSTANTIATE_TEST_SUITE_P(Artwork, SilverGround,
                          ::testing::Values(Ground{"Picture", kPicture}, Ground{"Icon", kIcon}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 TEST(PictureFile, ColumnsClippedByTheWindowAreBareSilver)
 {
@@ -175,16 +171,10 @@ TEST(PictureFile, ColumnsClippedByTheWindowAreBareSilver)
     EXPECT_EQ(drawn, 0) << "pixels of the drawing would be cut off";
 }
 
-struct ColourCase {
-    const char* name;
+struct ColourCase : NamedRow {
     QString resource;
     QRgb colour;
 };
-
-void PrintTo(const ColourCase& c, std::ostream* os)
-{
-    *os << hex(c.colour) << " in " << c.resource.toStdString();
-}
 
 class ColourPresent : public ::testing::TestWithParam<ColourCase> {};
 
@@ -209,7 +199,7 @@ const ColourCase kColours[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Artwork, ColourPresent, ::testing::ValuesIn(kColours),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 // The .ico reader is a plugin, found through the application object.
 int main(int argc, char** argv)

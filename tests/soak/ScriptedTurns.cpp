@@ -1,65 +1,53 @@
 #include "ScriptedTurns.h"
 
+#include "TurnSteps.h"
+
+#include "GuessTexts.h"
 #include "Principale.h"
 #include "TButton.h"
 
-#include <QApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 #include <iostream>
 
 namespace {
 
-void Click(QDialog& dialog, const char* button)
+QString Said(const char* text, int number)
 {
-    if (auto* found = dialog.findChild<QPushButton*>(QLatin1String(button)))
-        QTest::mouseClick(found, Qt::LeftButton);
-}
-
-const QString kChanged = QString::fromUtf8("Numero segreto cambiato, ora puoi riprovare");
-
-QString Greater(int guess)
-{
-    return QString::fromUtf8(" Il numero segreto è > di ") + QString::number(guess);
-}
-
-QString Less(int guess)
-{
-    return QString::fromUtf8("Il numero segreto è < di ") + QString::number(guess);
-}
-
-QString Guessed(int secret)
-{
-    return QString::fromUtf8("OK, il numero segreto è = ") + QString::number(secret);
+    return QString::fromUtf8(text) + QString::number(number);
 }
 
 } // namespace
 
-ScriptedTurns::ScriptedTurns(TForm1& form) : form_(form)
+ScriptedTurns::ScriptedTurns(TForm1& form)
+    : form_(form),
+      // A box the script could not close would hang the run: it is closed,
+      // and the turn's check reports it.
+      answerer_([this](QDialog& dialog) { Answer(dialog); },
+                [this](QDialog& dialog) {
+                    shown_ << QStringLiteral("(left open: ") + dialog.windowTitle() + QLatin1Char(')');
+                })
 {
-    // Polled rather than hooked: the dialogs run their own nested loops.
-    QObject::connect(&poll_, &QTimer::timeout, &poll_, [this] { Poll(); });
-    poll_.start(1);
 }
 
 // Cancel, a number below the secret, one above, the secret itself and a bad
 // entry, round and round.
 ScriptedTurns::Turn ScriptedTurns::Next(int turn) const
 {
+    using namespace GuessTexts;
     const int secret = form_.Secret().NumeroSegreto();
+    const QString changed = QString::fromUtf8(kSecretChanged);
     switch (turn % 5) {
     case 0: // a cancelled entry guesses 0, the lowest secret there is
-        return {"cancel", QString(), secret == 0 ? QStringList{Guessed(0), kChanged} : QStringList{Greater(0)}};
+        return {"cancel", QString(),
+                secret == 0 ? QStringList{Said(kGuessed, 0), changed} : QStringList{Said(kSecretIsGreater, 0)}};
     case 1:
-        return {"below", QString::number(secret - 1), {Greater(secret - 1)}};
+        return {"below", QString::number(secret - 1), {Said(kSecretIsGreater, secret - 1)}};
     case 2:
-        return {"above", QString::number(secret + 1), {Less(secret + 1)}};
+        return {"above", QString::number(secret + 1), {Said(kSecretIsLess, secret + 1)}};
     case 3:
-        return {"equal", QString::number(secret), {Guessed(secret), kChanged}};
+        return {"equal", QString::number(secret), {Said(kGuessed, secret), changed}};
     default:
         return {"bad", QStringLiteral("12a"), {QStringLiteral("'12a' is not a valid integer value.")}};
     }
@@ -79,33 +67,14 @@ bool ScriptedTurns::Play(int turn)
     return false;
 }
 
-void ScriptedTurns::Poll()
-{
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || dialog == current_ || !dialog->isVisible())
-        return;
-    current_ = dialog;
-    Answer(*dialog);
-    // A box the script could not close would hang the run: close it and let
-    // the turn's check report it.
-    if (current_ && current_->isVisible()) {
-        shown_ << QStringLiteral("(left open: ") + current_->windowTitle() + QLatin1Char(')');
-        current_->reject();
-    }
-}
-
 void ScriptedTurns::Answer(QDialog& dialog)
 {
-    if (auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("value"))) {
-        if (typed_.isEmpty()) {
-            Click(dialog, "cancel");
-            return;
-        }
-        QTest::keyClicks(box, typed_);
-        QTest::keyClick(box, Qt::Key_Return);
+    if (!IsEntryDialog(dialog)) {
+        shown_ << ReadBox(dialog).text;
         return;
     }
-    auto* text = dialog.findChild<QLabel*>(QStringLiteral("text"));
-    shown_ << (text ? text->text() : QStringLiteral("(a box without text)"));
-    Click(dialog, "ok");
+    if (typed_.isEmpty())
+        CancelEntry(dialog);
+    else
+        EnterGuess(dialog, EntryInput::Typed, typed_);
 }

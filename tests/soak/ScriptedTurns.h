@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QPointer>
-#include <QStringList>
-#include <QTimer>
+#include "DialogAnswerer.h"
 
-#include <functional>
+#include <QStringList>
 
 class QDialog;
 class TForm1;
@@ -28,12 +26,10 @@ private:
     };
 
     Turn Next(int turn) const;
-    void Poll();
     void Answer(QDialog& dialog);
 
     TForm1& form_;
-    QTimer poll_;
-    QPointer<QDialog> current_;
     QString typed_;
     QStringList shown_;
+    DialogAnswerer answerer_;
 };

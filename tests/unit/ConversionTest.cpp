@@ -1,3 +1,5 @@
+#include "NamedRows.h"
+
 #include "Exception.h"
 #include "SysUtils.h"
 
@@ -10,14 +12,14 @@
 
 namespace {
 
-struct ConversionCase {
+struct ConversionCase : NamedRow {
     std::string text;
     std::optional<std::int32_t> expected; // nullopt: not an integer
 };
 
 void PrintTo(const ConversionCase& c, std::ostream* os)
 {
-    *os << '"' << c.text << '"';
+    *os << c.name << ": \"" << c.text << '"';
 }
 
 class StrToIntTest : public ::testing::TestWithParam<ConversionCase> {};
@@ -46,47 +48,59 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, StrToIntTest,
     ::testing::Values(
         // decimal, signs and leading spaces
-        ConversionCase{"0", 0}, ConversionCase{"42", 42}, ConversionCase{"+42", 42},
-        ConversionCase{"-42", -42}, ConversionCase{"-0", 0}, ConversionCase{"+0", 0},
-        ConversionCase{" 42", 42}, ConversionCase{"   -7", -7}, ConversionCase{"050", 50},
-        ConversionCase{"0000000000000000000042", 42},
-        ConversionCase{"-00000000002147483648", kMin},
+        ConversionCase{"Zero", "0", 0}, ConversionCase{"Plain", "42", 42}, ConversionCase{"Plus", "+42", 42},
+        ConversionCase{"Minus", "-42", -42}, ConversionCase{"MinusZero", "-0", 0},
+        ConversionCase{"PlusZero", "+0", 0}, ConversionCase{"LeadingSpace", " 42", 42},
+        ConversionCase{"LeadingSpacesAndSign", "   -7", -7}, ConversionCase{"LeadingZero", "050", 50},
+        ConversionCase{"ManyLeadingZeros", "0000000000000000000042", 42},
+        ConversionCase{"ManyLeadingZerosToTheMinimum", "-00000000002147483648", kMin},
         // decimal range: checked, never wrapped
-        ConversionCase{"2147483647", kMax}, ConversionCase{"-2147483648", kMin},
-        ConversionCase{"+2147483647", kMax}, ConversionCase{"2147483648", kError},
-        ConversionCase{"-2147483649", kError}, ConversionCase{"4294967296", kError},
-        ConversionCase{"4294967338", kError}, ConversionCase{"99999999999999999999", kError},
+        ConversionCase{"Maximum", "2147483647", kMax}, ConversionCase{"Minimum", "-2147483648", kMin},
+        ConversionCase{"PlusMaximum", "+2147483647", kMax},
+        ConversionCase{"OnePastTheMaximum", "2147483648", kError},
+        ConversionCase{"OneBelowTheMinimum", "-2147483649", kError},
+        ConversionCase{"TwoToThe32", "4294967296", kError},
+        ConversionCase{"WouldWrapTo42", "4294967338", kError},
+        ConversionCase{"TwentyNines", "99999999999999999999", kError},
         // hexadecimal prefixes and wrap-around
-        ConversionCase{"$2A", 42}, ConversionCase{"0x2A", 42}, ConversionCase{"0X2a", 42},
-        ConversionCase{"x2A", 42}, ConversionCase{"X2a", 42}, ConversionCase{"  $ff", 255},
-        ConversionCase{"$0", 0}, ConversionCase{"$7FFFFFFF", kMax},
-        ConversionCase{"$80000000", kMin}, ConversionCase{"$FFFFFFFF", -1},
-        ConversionCase{"0xfffffffe", -2}, ConversionCase{"$000000000001", 1},
-        ConversionCase{"$00000000FFFFFFFF", -1}, ConversionCase{"$100000000", kError},
-        ConversionCase{"$FFFFFFFFF", kError},
+        ConversionCase{"HexDollar", "$2A", 42}, ConversionCase{"Hex0x", "0x2A", 42},
+        ConversionCase{"Hex0XLowerDigits", "0X2a", 42}, ConversionCase{"HexX", "x2A", 42},
+        ConversionCase{"HexCapitalX", "X2a", 42}, ConversionCase{"HexAfterSpaces", "  $ff", 255},
+        ConversionCase{"HexZero", "$0", 0}, ConversionCase{"HexMaximum", "$7FFFFFFF", kMax},
+        ConversionCase{"HexWrapsToTheMinimum", "$80000000", kMin},
+        ConversionCase{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
+        ConversionCase{"HexWrapsToMinusTwo", "0xfffffffe", -2},
+        ConversionCase{"HexLeadingZeros", "$000000000001", 1},
+        ConversionCase{"HexLeadingZerosAllOnes", "$00000000FFFFFFFF", -1},
+        ConversionCase{"HexNineDigits", "$100000000", kError},
+        ConversionCase{"HexNineFs", "$FFFFFFFFF", kError},
         // a sign before a prefix, a prefix without digits
-        ConversionCase{"-$2A", kError}, ConversionCase{"+$2A", kError},
-        ConversionCase{"-0x2A", kError}, ConversionCase{"$", kError},
-        ConversionCase{"0x", kError}, ConversionCase{"x", kError}, ConversionCase{"$-1", kError},
-        ConversionCase{"00x2A", kError}, ConversionCase{"0x0x1", kError},
-        ConversionCase{"$2G", kError}, ConversionCase{"0b101", kError},
+        ConversionCase{"MinusBeforeDollar", "-$2A", kError}, ConversionCase{"PlusBeforeDollar", "+$2A", kError},
+        ConversionCase{"MinusBefore0x", "-0x2A", kError}, ConversionCase{"LoneDollar", "$", kError},
+        ConversionCase{"Lone0x", "0x", kError}, ConversionCase{"LoneX", "x", kError},
+        ConversionCase{"MinusAfterDollar", "$-1", kError}, ConversionCase{"ZeroBefore0x", "00x2A", kError},
+        ConversionCase{"Double0x", "0x0x1", kError}, ConversionCase{"HexBadDigit", "$2G", kError},
+        ConversionCase{"BinaryPrefix", "0b101", kError},
         // nothing may follow or sit between the digits
-        ConversionCase{"42 ", kError}, ConversionCase{"4 2", kError},
-        ConversionCase{"$2A ", kError}, ConversionCase{"42abc", kError},
-        ConversionCase{"1,000", kError}, ConversionCase{"1.0", kError},
-        ConversionCase{"1e3", kError}, ConversionCase{"- 42", kError},
-        ConversionCase{"+-1", kError}, ConversionCase{"--1", kError},
+        ConversionCase{"TrailingSpace", "42 ", kError}, ConversionCase{"InnerSpace", "4 2", kError},
+        ConversionCase{"HexTrailingSpace", "$2A ", kError}, ConversionCase{"TrailingLetters", "42abc", kError},
+        ConversionCase{"ThousandsComma", "1,000", kError}, ConversionCase{"Decimals", "1.0", kError},
+        ConversionCase{"Exponent", "1e3", kError}, ConversionCase{"SpaceAfterSign", "- 42", kError},
+        ConversionCase{"PlusMinus", "+-1", kError}, ConversionCase{"DoubleMinus", "--1", kError},
         // only spaces count as leading blanks
-        ConversionCase{"\t42", kError}, ConversionCase{"\n42", kError},
-        ConversionCase{"\xC2\xA0" "42", kError},
+        ConversionCase{"LeadingTab", "\t42", kError}, ConversionCase{"LeadingNewline", "\n42", kError},
+        ConversionCase{"LeadingNoBreakSpace", "\xC2\xA0" "42", kError},
         // empty, blank, lone signs and other characters
-        ConversionCase{"", kError}, ConversionCase{"   ", kError}, ConversionCase{"+", kError},
-        ConversionCase{"-", kError}, ConversionCase{"abc", kError},
-        ConversionCase{std::string("4\0" "2", 3), kError},
+        ConversionCase{"Empty", "", kError}, ConversionCase{"Blank", "   ", kError},
+        ConversionCase{"LonePlus", "+", kError}, ConversionCase{"LoneMinus", "-", kError},
+        ConversionCase{"Letters", "abc", kError},
+        ConversionCase{"NulBetweenDigits", std::string("4\0" "2", 3), kError},
         // only ASCII digits: Arabic-Indic four-two and fullwidth four-two
-        ConversionCase{"\xD9\xA4\xD9\xA2", kError}, ConversionCase{"\xEF\xBC\x94\xEF\xBC\x92", kError},
+        ConversionCase{"ArabicIndicDigits", "\xD9\xA4\xD9\xA2", kError},
+        ConversionCase{"FullwidthDigits", "\xEF\xBC\x94\xEF\xBC\x92", kError},
         // player text is data, never a format
-        ConversionCase{"%s%n%x", kError}, ConversionCase{"'%d'", kError}));
+        ConversionCase{"PrintfDirectives", "%s%n%x", kError}, ConversionCase{"QuotedDirective", "'%d'", kError}),
+    RowName());
 
 TEST(IntToStr, WritesPlainDecimal)
 {

@@ -1,4 +1,5 @@
 #include "ErrorText.h"
+#include "QtPrinters.h"
 #include "QuitSignals.h"
 #include "ReadErrors.h"
 #include "ShowCommand.h"
@@ -94,12 +95,18 @@ TEST(StartupFailureText, NamesClassModuleAddressAndMessage)
 
 TEST(ShowCommand, OnlyMaximisedAndMinimisedDifferFromNormal)
 {
-    for (int command = 0; command <= 11; ++command) {
-        const Qt::WindowState expected = command == 3   ? Qt::WindowMaximized
-                                         : command == 7 ? Qt::WindowMinimized
-                                                        : Qt::WindowNoState;
-        EXPECT_EQ(WindowStateForShowCommand(command), expected) << command;
-    }
+    const struct {
+        int command;
+        Qt::WindowState state;
+    } cases[] = {
+        {0, Qt::WindowNoState},  {1, Qt::WindowNoState},   {2, Qt::WindowNoState},
+        {3, Qt::WindowMaximized}, {4, Qt::WindowNoState},  {5, Qt::WindowNoState},
+        {6, Qt::WindowNoState},  {7, Qt::WindowMinimized}, {8, Qt::WindowNoState},
+        {9, Qt::WindowNoState},  {10, Qt::WindowNoState},  {11, Qt::WindowNoState},
+        {-1, Qt::WindowNoState}, {12, Qt::WindowNoState},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowStateForShowCommand(c.command), c.state) << c.command;
 }
 
 TEST(QuitSignals, EachEndsTheLoopFromOutsideTheSignalHandler)

@@ -1,3 +1,7 @@
+#include "DialogSequence.h"
+#include "NamedRows.h"
+#include "QtPrinters.h"
+
 #include "ApplicationTitle.h"
 #include "InputQuery.h"
 #include "MessageDialog.h"
@@ -18,65 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-#include <tuple>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include <string>
+#include <vector>
 
 namespace {
-
-// Every table row below has a name, shown when a case fails.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
-// Plays `steps` on the modal dialog as soon as it is up. A dialog left open
-// by the steps is closed and fails the test, and so does one that never
-// opened: a fault shows as a failure, never as a hang.
-class DialogScript {
-public:
-    explicit DialogScript(std::function<void(QDialog&)> steps)
-        : steps_(std::move(steps))
-    {
-        timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Play(); });
-        timer_.start(0);
-    }
-
-    ~DialogScript()
-    {
-        if (!played_)
-            ADD_FAILURE() << "the dialog never opened";
-    }
-
-private:
-    void Play()
-    {
-        played_ = true;
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog is open";
-            return;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
-        steps_(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog is still open";
-            dialog->reject();
-        }
-    }
-
-    std::function<void(QDialog&)> steps_;
-    QTimer timer_;
-    bool played_ = false;
-};
 
 // Keys go to the dialog's window, as the desktop delivers them, and reach
 // whichever widget has the focus.
@@ -135,14 +84,13 @@ struct Answer {
 Answer AskWith(const QString& initial, std::function<void(QDialog&)> steps,
                const QString& prompt = QStringLiteral("Proponi un numero"))
 {
-    DialogScript script(std::move(steps));
+    DialogSequence script(std::move(steps));
     Answer answer{false, initial};
     answer.confirmed = InputQuery(QStringLiteral("Indovina"), prompt, answer.value);
     return answer;
 }
 
-struct TypingCase {
-    const char* name;
+struct TypingCase : NamedRow {
     QString initial;
     QString typed;
     QString expected;
@@ -168,10 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"KeepsMarkupAsText", "0", "<b>x</b>", "<b>x</b>"},
                       TypingCase{"NothingTypedKeepsTheValue", "17", "", "17"},
                       TypingCase{"FillsAnEmptyBox", "", "abc", "abc"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-struct Closing {
-    const char* name;
+struct Closing : NamedRow {
     std::function<void(QDialog&)> close;
     bool confirms;
 };
@@ -205,22 +152,40 @@ INSTANTIATE_TEST_SUITE_P(
         Closing{"SpaceOnFocusedCancel",
                 [](QDialog& d) { Press(d, Qt::Key_Tab); Press(d, Qt::Key_Tab); Press(d, Qt::Key_Space); }, false},
         Closing{"CloseBox", [](QDialog& d) { CloseBox(d); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-// Enter and Esc with Shift, Ctrl or Alt held do nothing, wherever the focus is
-// (0 tabs: the box, 1: OK, 2: Cancel).
-using HeldKey = std::tuple<Qt::KeyboardModifier, Qt::Key, int>;
+// Enter and Esc with Shift, Ctrl or Alt held.
+struct HeldKey : NamedRow {
+    Qt::KeyboardModifier modifier;
+    Qt::Key key;
+    int tabs; // how many Tabs move the focus to where the key is pressed
+};
 
+// Each modifier with each key, at each of `places`, named by where it is.
+std::vector<HeldKey> HeldKeys(const std::vector<std::pair<std::string, int>>& places)
+{
+    const std::pair<const char*, Qt::KeyboardModifier> modifiers[] = {
+        {"Shift", Qt::ShiftModifier}, {"Ctrl", Qt::ControlModifier}, {"Alt", Qt::AltModifier}};
+    const std::pair<const char*, Qt::Key> keys[] = {{"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape}};
+    std::vector<HeldKey> rows;
+    for (const auto& [modifierName, modifier] : modifiers)
+        for (const auto& [keyName, key] : keys)
+            for (const auto& [place, tabs] : places)
+                rows.push_back({modifierName + std::string(keyName) + place, modifier, key, tabs});
+    return rows;
+}
+
+// They do nothing in the entry dialog, wherever the focus is.
 class InputQueryHeldModifier : public ::testing::TestWithParam<HeldKey> {};
 
 TEST_P(InputQueryHeldModifier, LeavesTheDialogOpen)
 {
-    const auto [modifier, key, tabs] = GetParam();
+    const HeldKey& held = GetParam();
     const Answer answer = AskWith(QStringLiteral("0"), [&](QDialog& dialog) {
         Type(dialog, QStringLiteral("55"));
-        for (int i = 0; i < tabs; ++i)
+        for (int i = 0; i < held.tabs; ++i)
             Press(dialog, Qt::Key_Tab);
-        Press(dialog, key, modifier);
+        Press(dialog, held.key, held.modifier);
         EXPECT_TRUE(dialog.isVisible());
         Press(dialog, Qt::Key_Escape);
     });
@@ -228,13 +193,11 @@ TEST_P(InputQueryHeldModifier, LeavesTheDialogOpen)
     EXPECT_EQ(answer.value, QStringLiteral("0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dialogs, InputQueryHeldModifier,
-    ::testing::Combine(::testing::Values(Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier),
-                       ::testing::Values(Qt::Key_Return, Qt::Key_Escape), ::testing::Values(0, 1, 2)));
+INSTANTIATE_TEST_SUITE_P(Dialogs, InputQueryHeldModifier,
+                         ::testing::ValuesIn(HeldKeys({{"InTheBox", 0}, {"OnOk", 1}, {"OnCancel", 2}})),
+                         RowName());
 
-struct LongText {
-    const char* name;
+struct LongText : NamedRow {
     QString initial;
     std::function<void(QDialog&)> fill;
 };
@@ -262,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       LongText{"Inserted", "0", [](QDialog& d) { EditBox(d)->insert(QString(300, u'9')); }},
                       LongText{"GivenAsTheValue", QString(300, u'6'), [](QDialog&) {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(InputQuery, CancelKeepsAValueLongerThanTheBoxHolds)
 {
@@ -290,11 +253,15 @@ TEST(InputQuery, OpensOnTheWholeValueAndTabsFromBoxToOkToCancel)
     });
 }
 
-class InputQueryLayout : public ::testing::TestWithParam<QString> {};
+struct Prompt : NamedRow {
+    QString text;
+};
+
+class InputQueryLayout : public ::testing::TestWithParam<Prompt> {};
 
 TEST_P(InputQueryLayout, StacksPromptBoxAndCentredButtons)
 {
-    const QString prompt = GetParam();
+    const QString prompt = GetParam().text;
     AskWith(QStringLiteral("0"), [&](QDialog& dialog) {
         QLabel* label = Label(dialog, "prompt");
         QLineEdit* edit = EditBox(dialog);
@@ -324,9 +291,11 @@ TEST_P(InputQueryLayout, StacksPromptBoxAndCentredButtons)
     }, prompt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, InputQueryLayout,
-                         ::testing::Values(QStringLiteral("Proponi un numero"),
-                                           QStringLiteral("Proponi un numero da zero a cento, estremi compresi")));
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, InputQueryLayout,
+    ::testing::Values(Prompt{"Short", QStringLiteral("Proponi un numero")},
+                      Prompt{"Long", QStringLiteral("Proponi un numero da zero a cento, estremi compresi")}),
+    RowName());
 
 TEST(InputQuery, TellsAssistiveTechnologyWhatEachPartIs)
 {
@@ -354,8 +323,7 @@ TEST(InputQuery, TellsAssistiveTechnologyWhatEachPartIs)
 
 // --- The message boxes -----------------------------------------------------
 
-struct Dismissal {
-    const char* name;
+struct Dismissal : NamedRow {
     std::function<void(QDialog&)> dismiss;
 };
 
@@ -364,7 +332,7 @@ class MessageBoxClosing : public ::testing::TestWithParam<Dismissal> {};
 TEST_P(MessageBoxClosing, OkCloses)
 {
     const Dismissal& c = GetParam();
-    DialogScript script([&](QDialog& dialog) {
+    DialogSequence script([&](QDialog& dialog) {
         c.dismiss(dialog);
         EXPECT_FALSE(dialog.isVisible());
     });
@@ -379,32 +347,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Dismissal{"Space", [](QDialog& d) { Press(d, Qt::Key_Space); }},
                       Dismissal{"Click", [](QDialog& d) { Click(d, "ok"); }},
                       Dismissal{"CloseBox", [](QDialog& d) { CloseBox(d); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-using HeldMessageKey = std::tuple<Qt::KeyboardModifier, Qt::Key>;
-
-class MessageBoxHeldModifier : public ::testing::TestWithParam<HeldMessageKey> {};
+class MessageBoxHeldModifier : public ::testing::TestWithParam<HeldKey> {};
 
 TEST_P(MessageBoxHeldModifier, LeavesTheBoxOpen)
 {
-    const auto [modifier, key] = GetParam();
-    DialogScript script([&](QDialog& dialog) {
-        Press(dialog, key, modifier);
+    const HeldKey& held = GetParam();
+    DialogSequence script([&](QDialog& dialog) {
+        Press(dialog, held.key, held.modifier);
         EXPECT_TRUE(dialog.isVisible());
         Press(dialog, Qt::Key_Escape);
     });
     ShowMessage(QStringLiteral("Hai indovinato!"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, MessageBoxHeldModifier,
-                         ::testing::Combine(::testing::Values(Qt::ShiftModifier, Qt::ControlModifier,
-                                                              Qt::AltModifier),
-                                            ::testing::Values(Qt::Key_Return, Qt::Key_Escape)));
+INSTANTIATE_TEST_SUITE_P(Dialogs, MessageBoxHeldModifier, ::testing::ValuesIn(HeldKeys({{"", 0}})), RowName());
 
 // Runs `check` on the message box that ShowMessage opens for `text`.
 void InspectMessage(const QString& text, std::function<void(QDialog&)> check)
 {
-    DialogScript script([&](QDialog& dialog) {
+    DialogSequence script([&](QDialog& dialog) {
         check(dialog);
         Press(dialog, Qt::Key_Escape);
     });
@@ -482,7 +445,7 @@ TEST(MessageBox, WrapsOnlyTextWiderThanHalfThePrimaryScreen)
 TEST(MessageBox, ErrorBoxShowsTheStopSignLeftOfTheText)
 {
     const QString text = Words(57);
-    DialogScript script([](QDialog& dialog) {
+    DialogSequence script([](QDialog& dialog) {
         QLabel* icon = Label(dialog, "icon");
         QLabel* label = Label(dialog, "text");
         ASSERT_TRUE(icon && label);
@@ -511,8 +474,7 @@ TEST(MessageBox, TellsAssistiveTechnologyItsText)
 
 // --- What every dialog shares ----------------------------------------------
 
-struct DialogKind {
-    const char* name;
+struct DialogKind : NamedRow {
     QString caption;
     // Opens the dialog showing `text`: its prompt or its message.
     std::function<void(const QString& text)> open;
@@ -564,7 +526,7 @@ protected:
     // Opens the dialog for `text`, runs `check` on it and closes it.
     void Inspect(const QString& text, std::function<void(QDialog&)> check)
     {
-        DialogScript script([&](QDialog& dialog) {
+        DialogSequence script([&](QDialog& dialog) {
             check(dialog);
             Press(dialog, Qt::Key_Escape);
         });
@@ -643,6 +605,6 @@ TEST_P(EveryDialog, ShowsItsTextLiterally)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, EveryDialog, ::testing::ValuesIn(kDialogKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName());
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "NamedRows.h"
+#include "QtPrinters.h"
+
 #include "FormReader.h"
 #include "ReadErrors.h"
 #include "TForm.h"
@@ -28,41 +31,47 @@ const HandlerTable kHandlers = {
 
 using Damage = std::function<void(QJsonObject&)>;
 
-// Edits the object at `index` of the definition's controls (-1: the form).
-void EditObject(QJsonObject& definition, int index, const Damage& edit)
+// Edits the object the definition names `name`: the form or one of its controls.
+void EditObject(QJsonObject& definition, const char* name, const Damage& edit)
 {
-    if (index < 0) {
+    const QLatin1String wanted(name);
+    if (definition[QStringLiteral("name")].toString() == wanted) {
         edit(definition);
         return;
     }
     QJsonArray controls = definition[QStringLiteral("controls")].toArray();
-    QJsonObject control = controls[index].toObject();
-    edit(control);
-    controls[index] = control;
-    definition[QStringLiteral("controls")] = controls;
+    for (auto&& slot : controls) {
+        QJsonObject control = slot.toObject();
+        if (control[QStringLiteral("name")].toString() != wanted)
+            continue;
+        edit(control);
+        slot = control;
+        definition[QStringLiteral("controls")] = controls;
+        return;
+    }
+    ADD_FAILURE() << "the definition has no object " << name;
 }
 
-Damage SetProperty(int index, const char* name, QJsonValue value)
+Damage SetProperty(const char* object, const char* name, QJsonValue value)
 {
     return [=](QJsonObject& definition) {
-        EditObject(definition, index, [&](QJsonObject& object) {
-            QJsonObject properties = object[QStringLiteral("properties")].toObject();
+        EditObject(definition, object, [&](QJsonObject& found) {
+            QJsonObject properties = found[QStringLiteral("properties")].toObject();
             properties[QLatin1String(name)] = value;
-            object[QStringLiteral("properties")] = properties;
+            found[QStringLiteral("properties")] = properties;
         });
     };
 }
 
-Damage SetControlClass(int index, const char* className)
+Damage SetControlClass(const char* object, const char* className)
 {
     return [=](QJsonObject& definition) {
-        EditObject(definition, index,
-                   [&](QJsonObject& object) { object[QStringLiteral("class")] = QLatin1String(className); });
+        EditObject(definition, object,
+                   [&](QJsonObject& found) { found[QStringLiteral("class")] = QLatin1String(className); });
     };
 }
 
-struct BrokenCase {
-    const char* name;
+struct BrokenCase : NamedRow {
     Damage damage;
     const char* className;
     const char* message;
@@ -70,7 +79,6 @@ struct BrokenCase {
 
 class BrokenDefinition : public ::testing::TestWithParam<BrokenCase> {};
 
-// Button1 is the tenth control of the definition, the picture the first.
 TEST_P(BrokenDefinition, StopsTheBuildWithAnErrorNamingTheFault)
 {
     const BrokenCase& c = GetParam();
@@ -89,38 +97,38 @@ TEST_P(BrokenDefinition, StopsTheBuildWithAnErrorNamingTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenDefinition,
     ::testing::Values(
-        BrokenCase{"UnknownControlClass", SetControlClass(9, "TFoo"), "EClassNotFound", "Class TFoo not found"},
+        BrokenCase{"UnknownControlClass", SetControlClass("Button1", "TFoo"), "EClassNotFound", "Class TFoo not found"},
         BrokenCase{"UnknownFormClass", [](QJsonObject& d) { d[QStringLiteral("class")] = "TForm2"; },
                    "EClassNotFound", "Class TForm2 not found"},
-        BrokenCase{"UnknownProperty", SetProperty(9, "Colour", "clRed"), "EReadError",
+        BrokenCase{"UnknownProperty", SetProperty("Button1", "Colour", "clRed"), "EReadError",
                    "Error reading Button1.Colour: Property Colour does not exist"},
-        BrokenCase{"UnknownFormProperty", SetProperty(-1, "OnCreate", "FormCreate"), "EReadError",
+        BrokenCase{"UnknownFormProperty", SetProperty("Form1", "OnCreate", "FormCreate"), "EReadError",
                    "Error reading Form1.OnCreate: Property OnCreate does not exist"},
-        BrokenCase{"UnknownHandler", SetProperty(9, "OnClick", "Button9Click"), "EReadError",
+        BrokenCase{"UnknownHandler", SetProperty("Button1", "OnClick", "Button9Click"), "EReadError",
                    "Error reading Button1.OnClick: Method Button9Click not found"},
-        BrokenCase{"UnknownEvent", SetProperty(9, "OnDblClick", "Button1Click"), "EReadError",
+        BrokenCase{"UnknownEvent", SetProperty("Button1", "OnDblClick", "Button1Click"), "EReadError",
                    "Error reading Button1.OnDblClick: Property OnDblClick does not exist"},
-        BrokenCase{"TextForANumber", SetProperty(9, "Left", "56"), "EReadError",
+        BrokenCase{"TextForANumber", SetProperty("Button1", "Left", "56"), "EReadError",
                    "Error reading Button1.Left: Invalid property value"},
-        BrokenCase{"FractionForANumber", SetProperty(9, "Top", 20.5), "EReadError",
+        BrokenCase{"FractionForANumber", SetProperty("Button1", "Top", 20.5), "EReadError",
                    "Error reading Button1.Top: Invalid property value"},
-        BrokenCase{"UnknownColourName", SetProperty(-1, "Color", "clPurple"), "EReadError",
+        BrokenCase{"UnknownColourName", SetProperty("Form1", "Color", "clPurple"), "EReadError",
                    "Error reading Form1.Color: Invalid property value"},
-        BrokenCase{"UnknownFontStyle", SetProperty(9, "Font", QJsonObject{{"Style", QJsonArray{"fsBlink"}}}),
+        BrokenCase{"UnknownFontStyle", SetProperty("Button1", "Font", QJsonObject{{"Style", QJsonArray{"fsBlink"}}}),
                    "EReadError", "Error reading Button1.Font: Invalid property value"},
-        BrokenCase{"UnknownFontProperty", SetProperty(9, "Font", QJsonObject{{"Size", 8}}), "EReadError",
+        BrokenCase{"UnknownFontProperty", SetProperty("Button1", "Font", QJsonObject{{"Size", 8}}), "EReadError",
                    "Error reading Button1.Font: Property Font.Size does not exist"},
-        BrokenCase{"CaptionOnAPicture", SetProperty(0, "Caption", "x"), "EReadError",
+        BrokenCase{"CaptionOnAPicture", SetProperty("Image1", "Caption", "x"), "EReadError",
                    "Error reading Image1.Caption: Property Caption does not exist"},
-        BrokenCase{"MissingPicture", SetProperty(0, "Picture", ":/ui/none.bmp"), "EReadError",
+        BrokenCase{"MissingPicture", SetProperty("Image1", "Picture", ":/ui/none.bmp"), "EReadError",
                    "Error reading Image1.Picture: Picture :/ui/none.bmp cannot be loaded"},
-        BrokenCase{"PictureOutsideTheProgram", SetProperty(0, "Picture", "/etc/passwd"), "EReadError",
+        BrokenCase{"PictureOutsideTheProgram", SetProperty("Image1", "Picture", "/etc/passwd"), "EReadError",
                    "Error reading Image1.Picture: Picture /etc/passwd cannot be loaded"},
-        BrokenCase{"RaisedFlatButton", SetProperty(1, "Flat", false), "EReadError",
+        BrokenCase{"RaisedFlatButton", SetProperty("SpeedButton1", "Flat", false), "EReadError",
                    "Error reading SpeedButton1.Flat: Invalid property value"},
-        BrokenCase{"UnofferedBorder", SetProperty(-1, "BorderStyle", "bsNone"), "EReadError",
+        BrokenCase{"UnofferedBorder", SetProperty("Form1", "BorderStyle", "bsNone"), "EReadError",
                    "Error reading Form1.BorderStyle: Invalid property value"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(ReadForm, AMissingResourceOrBrokenTextStopsTheBuild)
 {

@@ -1,38 +1,17 @@
-#include "DialogSequence.h"
-#include "MainWindowFixture.h"
+#include "GuessTurnWindow.h"
+#include "NamedRows.h"
 
-#include "ApplicationTitle.h"
-#include "ErrorReports.h"
-#include "HandlerDispatch.h"
-#include "TButton.h"
-
-#include <QClipboard>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace {
 
-// How the text gets into the entry box: key by key, as a keyboard layout or
-// an input method delivers it, or all at once with Ctrl+V.
-enum class Input { Typed, Pasted };
-
-struct Entry {
-    const char* name;
-    Input input;
+struct Entry : NamedRow {
+    EntryInput input;
     QString text;    // what the player types or pastes
     QString held;    // what the entry box holds when OK is pressed
     QString shown;   // the first box of the turn
     bool rejected;   // shown in the error box, and the turn changes nothing
 };
-
-void PrintTo(const Entry& entry, std::ostream* os)
-{
-    *os << entry.name;
-}
 
 QString U(const char* utf8)
 {
@@ -44,19 +23,19 @@ QString NotAnInteger(const QString& held)
     return QLatin1Char('\'') + held + QStringLiteral("' is not a valid integer value.");
 }
 
-Entry Rejected(const char* name, Input input, const QString& text, const QString& held)
+Entry Rejected(const char* name, EntryInput input, const QString& text, const QString& held)
 {
     return {name, input, text, held, NotAnInteger(held), true};
 }
 
-Entry Rejected(const char* name, Input input, const QString& text)
+Entry Rejected(const char* name, EntryInput input, const QString& text)
 {
     return Rejected(name, input, text, text);
 }
 
 Entry Compared(const char* name, const QString& text, const QString& shown)
 {
-    return {name, Input::Typed, text, text, shown, false};
+    return {name, EntryInput::Typed, text, text, shown, false};
 }
 
 // "0123456789" over and over, so that a cut shows where it fell.
@@ -81,14 +60,14 @@ QString Repeated(const QString& piece, int times)
 Entry HalfAnEmoji()
 {
     const QString held = Repeated(U("😀"), 127) + QChar(0xD83D);
-    return {"EmojiCutInHalfByTheLimit", Input::Pasted, Repeated(U("😀"), 130), held,
+    return {"EmojiCutInHalfByTheLimit", EntryInput::Pasted, Repeated(U("😀"), 130), held,
             NotAnInteger(Repeated(U("😀"), 127) + QLatin1Char('?')), true};
 }
 
 std::vector<Entry> HostileEntries()
 {
-    const Input typed = Input::Typed;
-    const Input pasted = Input::Pasted;
+    const EntryInput typed = EntryInput::Typed;
+    const EntryInput pasted = EntryInput::Pasted;
     const QString less42 = U("Il numero segreto è < di 42");
     return {
         Rejected("BoldMarkup", typed, U("<b>x</b>")),
@@ -125,112 +104,7 @@ std::vector<Entry> HostileEntries()
     };
 }
 
-// What a message or error box showed.
-struct Box {
-    QString caption;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    bool stopSign = false;
-};
-
-// A guess turn with a fresh window, the secret still 0, and the reports the
-// program installs at start-up.
-class EntryTurn : public MainWindow {
-protected:
-    void SetUp() override
-    {
-        MainWindow::SetUp();
-        previousTitle_ = ApplicationTitle();
-        SetApplicationTitle(QStringLiteral("trambello"));
-        SetErrorReport(ReportActionError);
-    }
-
-    void TearDown() override
-    {
-        SetErrorReport({});
-        SetApplicationTitle(previousTitle_);
-        QApplication::clipboard()->clear();
-    }
-
-    // One key per character; what keyClicks cannot send goes with its text.
-    static void Type(QLineEdit& box, const QString& text)
-    {
-        for (char32_t code : text.toUcs4()) {
-            if (code >= 0x20 && code < 0x7f)
-                QTest::keyClick(&box, static_cast<char>(code));
-            else
-                QTest::sendKeyEvent(QTest::Click, &box, static_cast<Qt::Key>(QChar::toUpper(code)),
-                                    QString::fromUcs4(&code, 1), Qt::NoModifier);
-        }
-    }
-
-    static void Paste(QLineEdit& box, const QString& text)
-    {
-        QApplication::clipboard()->setText(text);
-        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-    }
-
-    // Puts `text` over the selected "0" and confirms with Enter.
-    DialogSequence::Step Enter(Input input, const QString& text)
-    {
-        return [this, input, text](QDialog& dialog) {
-            auto* box = dialog.findChild<QLineEdit*>(QStringLiteral("value"));
-            ASSERT_NE(box, nullptr);
-            ASSERT_EQ(box->selectedText(), QStringLiteral("0"));
-            if (input == Input::Typed)
-                Type(*box, text);
-            else
-                Paste(*box, text);
-            held_ = box->text();
-            QTest::keyClick(box, Qt::Key_Return);
-        };
-    }
-
-    static void Cancel(QDialog& dialog)
-    {
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cancel")), Qt::LeftButton);
-    }
-
-    DialogSequence::Step Read()
-    {
-        return [this](QDialog& dialog) {
-            auto* label = dialog.findChild<QLabel*>(QStringLiteral("text"));
-            ASSERT_NE(label, nullptr);
-            boxes_.push_back({dialog.windowTitle(), label->text(), label->textFormat(),
-                              dialog.findChild<QLabel*>(QStringLiteral("icon")) != nullptr});
-            QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
-        };
-    }
-
-    std::vector<Box> Play(DialogSequence::Step entry, int boxes)
-    {
-        boxes_.clear();
-        std::vector<DialogSequence::Step> steps{std::move(entry)};
-        for (int i = 0; i < boxes; ++i)
-            steps.push_back(Read());
-        DialogSequence sequence(std::move(steps));
-        QTest::mouseClick(Form().Button2, Qt::LeftButton);
-        return boxes_;
-    }
-
-    static QStringList Texts(const std::vector<Box>& boxes)
-    {
-        QStringList texts;
-        for (const Box& box : boxes)
-            texts << box.text;
-        return texts;
-    }
-
-    QRgb Background() { return Snapshot().pixel(260, 100); }
-
-    QString held_;
-
-private:
-    QString previousTitle_;
-    std::vector<Box> boxes_;
-};
-
-class HostileEntry : public EntryTurn, public ::testing::WithParamInterface<Entry> {};
+class HostileEntry : public GuessTurnWindow, public ::testing::WithParamInterface<Entry> {};
 
 TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
 {
@@ -238,7 +112,7 @@ TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
     const TColor colour = Form().Color();
     const QRgb background = Background();
 
-    const std::vector<Box> shown = Play(Enter(entry.input, entry.text), 1);
+    const std::vector<ShownBox> shown = Play(Enter(entry.input, entry.text), 1);
     EXPECT_EQ(held_, entry.held);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, entry.shown);
@@ -255,20 +129,19 @@ TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
     }
 
     // The game goes on: a cancelled entry still guesses 0.
-    EXPECT_EQ(Texts(Play(Cancel, 2)), (QStringList{U("OK, il numero segreto è = 0"),
+    EXPECT_EQ(Texts(Play(Cancel(), 2)), (QStringList{U("OK, il numero segreto è = 0"),
                                                    U("Numero segreto cambiato, ora puoi riprovare")}));
     EXPECT_EQ(Form().Color(), entry.rejected ? clBtnFace : clRed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entries, HostileEntry, ::testing::ValuesIn(HostileEntries()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entries, HostileEntry, ::testing::ValuesIn(HostileEntries()), RowName());
 
 // A NUL pasted into the box reaches the game, and the report shows it and
 // what follows it: the message is not read as a C string.
-TEST_F(EntryTurn, PastedNulIsShownInTheReport)
+TEST_F(GuessTurnWindow, PastedNulIsShownInTheReport)
 {
     const QString text = QString::fromUtf8("4\0" "2", 3);
-    const std::vector<Box> shown = Play(Enter(Input::Pasted, text), 1);
+    const std::vector<ShownBox> shown = Play(Enter(EntryInput::Pasted, text), 1);
     EXPECT_EQ(held_, text);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, NotAnInteger(text));

@@ -1,3 +1,4 @@
+#include "DesignedLayout.h"
 #include "MainWindowFixture.h"
 
 #include "TButton.h"
@@ -9,34 +10,7 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 
-#include <cmath>
-
 namespace {
-
-struct ControlCase {
-    const char* name;
-    const char* className;
-    QRect designed; // labels: only the place counts, their size is measured
-    const char* caption;
-    int fontHeight; // designed character height; 0: no font of its own
-    bool bold, italic;
-    TColor fontColor;
-    bool parentColor;
-};
-
-const ControlCase kControls[] = {
-    {"Image1", "TImage", {296, 16, 177, 289}, "", 0, false, false, 0, true},
-    {"SpeedButton1", "TSpeedButton", {160, 320, 71, 22}, "CHIUDI", 16, true, false, clWhite, false},
-    {"Label1", "TLabel", {24, 32, 21, 37}, ">", 32, true, false, clWhite, true},
-    {"Label2", "TLabel", {24, 72, 21, 37}, "<", 32, true, false, clWhite, true},
-    {"Label3", "TLabel", {16, 112, 39, 37}, "=", 32, true, true, clWhite, true},
-    {"Label4", "TLabel", {56, 40, 77, 16}, "(maggiore)", 13, true, false, clWhite, true},
-    {"Label5", "TLabel", {56, 80, 58, 16}, "(minore)", 13, true, false, clWhite, true},
-    {"Label6", "TLabel", {56, 120, 58, 16}, "(uguale)", 13, true, false, clWhite, true},
-    {"Label7", "TLabel", {296, 312, 0, 0}, "Disegno di Giulia, 6 anni", 11, false, false, clSilver, true},
-    {"Button1", "TButton", {56, 208, 177, 25}, "Nuovo numero segreto", 13, true, false, clRed, true},
-    {"Button2", "TButton", {56, 264, 177, 25}, "Proponi un numero", 13, true, false, clRed, true},
-};
 
 TEST_F(MainWindow, OpensAtItsPlaceWithItsCaptionFrameAndColour)
 {
@@ -56,9 +30,9 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsCaptionFrameAndColour)
 TEST_F(MainWindow, CreatesItsElevenControlsInOrderAsDesigned)
 {
     const auto& controls = Form().Controls();
-    ASSERT_EQ(controls.size(), std::size(kControls));
+    ASSERT_EQ(controls.size(), std::size(kDesignedControls));
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        const ControlCase& c = kControls[i];
+        const DesignedControl& c = kDesignedControls[i];
         SCOPED_TRACE(c.name);
         QWidget& widget = controls[i]->Widget();
         EXPECT_EQ(widget.objectName(), QLatin1String(c.name));
@@ -73,7 +47,7 @@ TEST_F(MainWindow, CreatesItsElevenControlsInOrderAsDesigned)
         EXPECT_EQ(controls[i]->Font().Color, c.fontColor);
         const QFontInfo font(widget.font());
         EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans Condensed"));
-        EXPECT_EQ(font.pixelSize(), std::lround(c.fontHeight * 20.0 / 19.0));
+        EXPECT_EQ(font.pixelSize(), c.pixelSize);
         EXPECT_EQ(font.bold(), c.bold);
         EXPECT_EQ(font.italic(), c.italic);
         if (QLatin1String(c.className) == QLatin1String("TLabel")) {
@@ -85,25 +59,10 @@ TEST_F(MainWindow, CreatesItsElevenControlsInOrderAsDesigned)
     }
 }
 
-TEST_F(MainWindow, FieldsNameTheirControls)
-{
-    const struct {
-        QWidget* field;
-        const char* name;
-    } fields[] = {{Form().Button1, "Button1"}, {Form().Button2, "Button2"}, {Form().Image1, "Image1"},
-                  {Form().SpeedButton1, "SpeedButton1"}, {Form().Label1, "Label1"},
-                  {Form().Label2, "Label2"}, {Form().Label3, "Label3"}, {Form().Label4, "Label4"},
-                  {Form().Label5, "Label5"}, {Form().Label6, "Label6"}, {Form().Label7, "Label7"}};
-    for (const auto& f : fields) {
-        ASSERT_NE(f.field, nullptr) << f.name;
-        EXPECT_EQ(f.field->objectName(), QLatin1String(f.name));
-    }
-}
-
 TEST_F(MainWindow, ShowsThePictureWholeAtItsNaturalSize)
 {
-    EXPECT_EQ(Form().Image1->Picture().size(), QSize(190, 283));
-    EXPECT_EQ(Form().Image1->size(), QSize(177, 289));
+    EXPECT_EQ(Form().Image1->Picture().size(), QSize(190, kPictureHeight));
+    EXPECT_EQ(Form().Image1->geometry(), Designed("Image1").designed);
 }
 
 TEST_F(MainWindow, PushButtonsLieAboveTheOtherControls)

@@ -4,6 +4,7 @@
 #include "ControlAccessibility.h"
 #include "FormSurface.h"
 #include "Principale.h"
+#include "QtPrinters.h"
 
 #include <QApplication>
 #include <QImage>

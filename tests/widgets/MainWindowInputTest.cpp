@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "NamedRows.h"
 
 #include "TButton.h"
 #include "TImage.h"
@@ -28,8 +29,7 @@ TEST_F(MainWindow, FocusStartsOnTheNewSecretButtonDrawnAsDefault)
         EXPECT_EQ(never->focusPolicy(), Qt::NoFocus);
 }
 
-struct FocusMove {
-    const char* name;
+struct FocusMove : NamedRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
@@ -56,10 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusMove{"Down", Qt::Key_Down, Qt::NoModifier},
                       FocusMove{"Left", Qt::Key_Left, Qt::NoModifier},
                       FocusMove{"Up", Qt::Key_Up, Qt::NoModifier}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
-struct ClickKey {
-    const char* name;
+struct ClickKey : NamedRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     int clicks;
@@ -89,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickKey{"Escape", Qt::Key_Escape, Qt::NoModifier, 0},
                       ClickKey{"LetterN", Qt::Key_N, Qt::NoModifier, 0},
                       ClickKey{"AltN", Qt::Key_N, Qt::AltModifier, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(MainWindow, SpaceClicksOnRelease)
 {
@@ -153,8 +152,7 @@ TEST_F(FlatButton, CentresItsCaptionInsideTheBorder)
     EXPECT_EQ(caption.top(), 1 + (20 - metrics.height() + 1) / 2);
 }
 
-struct Gesture {
-    const char* name;
+struct Gesture : NamedRow {
     bool pressInside;
     std::vector<bool> movesInside; // where the pointer goes while held
     bool releaseInside;
@@ -191,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Gesture{"DragOutAndReleaseOutside", true, {false}, false, false},
                       Gesture{"DragOutAndBack", true, {false, true}, true, true},
                       Gesture{"PressOutsideReleaseInside", false, {true}, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 // --- Scrolling --------------------------------------------------------------
 
-struct ClientSize {
+struct ClientSize : NamedRow {
     QSize size;
     bool horizontal, vertical;
 };
@@ -219,11 +217,12 @@ TEST_P(Scrolling, BarsShowOnlyWhereTheControlsDoNotFit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Scrolling,
-                         ::testing::Values(ClientSize{{499, 390}, false, false},
-                                           ClientSize{{473, 342}, false, false},
-                                           ClientSize{{472, 400}, true, false},
-                                           ClientSize{{600, 341}, false, true},
-                                           ClientSize{{300, 200}, true, true}));
+                         ::testing::Values(ClientSize{"AsDesigned", {499, 390}, false, false},
+                                           ClientSize{"ExactlyTheControls", {473, 342}, false, false},
+                                           ClientSize{"OneColumnShort", {472, 400}, true, false},
+                                           ClientSize{"OneRowShort", {600, 341}, false, true},
+                                           ClientSize{"SmallerBothWays", {300, 200}, true, true}),
+                         RowName());
 
 TEST_F(MainWindow, FocusedButtonIsScrolledIntoView)
 {

@@ -1,3 +1,4 @@
+#include "DesignedLayout.h"
 #include "MainWindowFixture.h"
 
 #include "TButton.h"
@@ -6,6 +7,8 @@
 #include "TSpeedButton.h"
 
 #include <QPaintEvent>
+
+#include <vector>
 
 namespace {
 
@@ -24,20 +27,45 @@ protected:
     }
 };
 
+// The picture as the window shows it: its own rows, clipped to the control's columns.
+QRect ShownPicture()
+{
+    const QRect control = Designed("Image1").designed;
+    return {control.topLeft(), QSize(control.width(), kPictureHeight)};
+}
+
 // Window points that show the window's colour: open background, the corners
 // of the labels' rectangles, the area around "CHIUDI" and the strip under
-// the picture (rows 299 to 304).
-const QPoint kWindowColourPoints[] = {
-    {260, 100}, {5, 5}, {480, 380}, {24, 32}, {44, 68}, {16, 112}, {56, 40}, {56, 120},
-    {161, 321}, {229, 340}, {300, 299}, {400, 304}, {472, 302}, {296, 312},
-};
+// the picture.
+std::vector<QPoint> WindowColourPoints()
+{
+    const QRect chiudi = Designed("SpeedButton1").designed;
+    const QRect image = Designed("Image1").designed;
+    const int strip = ShownPicture().bottom() + 1;
+    return {
+        {260, 100},
+        {5, 5},
+        {480, 380},
+        Designed("Label1").designed.topLeft(),
+        Designed("Label1").designed.bottomRight(),
+        Designed("Label3").designed.topLeft(),
+        Designed("Label4").designed.topLeft(),
+        Designed("Label6").designed.topLeft(),
+        chiudi.topLeft() + QPoint(1, 1),
+        chiudi.bottomRight() - QPoint(1, 1),
+        {image.left() + 4, strip},
+        {image.left() + 104, image.bottom()},
+        {image.right(), strip + 3},
+        Designed("Label7").designed.topLeft(),
+    };
+}
 
 class MainWindowPainting : public MainWindow {
 protected:
     void ExpectWindowColour(TColor color)
     {
         const QImage image = Snapshot();
-        for (const QPoint& p : kWindowColourPoints)
+        for (const QPoint& p : WindowColourPoints())
             EXPECT_EQ(image.pixel(p), Resolved(color).rgb()) << p.x() << "," << p.y();
     }
 
@@ -52,7 +80,7 @@ TEST_F(MainWindowPainting, StartsInTheWorkspaceColourEverywhereTheWindowShows)
 
 TEST_F(MainWindowPainting, EachColourReachesBackgroundLabelsAndStripButNotButtonsOrPicture)
 {
-    const QRect picture(296, 16, 177, 283);
+    const QRect picture = ShownPicture();
     const QImage pictureBefore = Crop(picture);
     // The style rounds the buttons' corners over the window: compare inside them.
     const QRect button1 = Form().Button1->geometry().adjusted(2, 2, -2, -2);
@@ -105,10 +133,11 @@ TEST_F(MainWindowPainting, PictureIsDrawnUnscaledFromTheTopLeftAndClipped)
 {
     const QImage picture = Form().Image1->Picture().convertToFormat(QImage::Format_RGB32);
     const QImage image = Snapshot();
+    const QRect shown = ShownPicture();
     for (const QPoint& p : {QPoint(0, 0), QPoint(88, 140), QPoint(176, 282), QPoint(60, 60)})
-        EXPECT_EQ(image.pixel(QPoint(296, 16) + p), picture.pixel(p)) << p.x() << "," << p.y();
-    // Column 177 of the picture would land on window column 473: it does not.
-    EXPECT_EQ(image.pixel(473, 100), Resolved(clAppWorkSpace).rgb());
+        EXPECT_EQ(image.pixel(shown.topLeft() + p), picture.pixel(p)) << p.x() << "," << p.y();
+    // The picture's first column past the control would land just right of it: it does not.
+    EXPECT_EQ(image.pixel(shown.right() + 1, 100), Resolved(clAppWorkSpace).rgb());
 }
 
 TEST_F(MainWindowPainting, WindowFollowsAPaletteChange)

@@ -1,4 +1,6 @@
+#include "DesignedLayout.h"
 #include "MainWindowFixture.h"
+#include "NamedRows.h"
 
 #include "MulDiv.h"
 #include "TButton.h"
@@ -6,8 +8,7 @@
 
 namespace {
 
-struct ScreenCase {
-    const char* name;
+struct ScreenCase : NamedRow {
     int density;
     int expectedWindowFontHeight; // what the measurement is asked about
     int measuredTextHeight;       // what it answers
@@ -35,13 +36,13 @@ TEST_P(Scaling, ScalesPlacesSizesAndFontsByTheMeasuredTextHeight)
     EXPECT_EQ(Form().Label4->size(), QSize(metrics.horizontalAdvance(QStringLiteral("(maggiore)")), metrics.height()));
 }
 
-// Button1 is designed at 56,208 177x25 with a 13-pixel (10-point) font.
+// Button1 is designed with a 13-pixel (10-point) font.
 INSTANTIATE_TEST_SUITE_P(
     Screens, Scaling,
-    ::testing::Values(ScreenCase{"AsDesigned", 96, -19, 24, {56, 208, 177, 25}, -13},
+    ::testing::Values(ScreenCase{"AsDesigned", 96, -19, 24, Designed("Button1").designed, -13},
                       ScreenCase{"DenserScreen", 120, -24, 30, {70, 260, 221, 31}, -17},
                       ScreenCase{"SmallerUserFont", 96, -19, 20, {47, 173, 147, 21}, -11}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST(MulDiv, RoundsHalvesAwayFromZero)
 {
