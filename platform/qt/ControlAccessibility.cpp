@@ -1,35 +1,49 @@
 #include "ControlAccessibility.h"
 
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
+#include "StoredClasses.h"
+#include "TControl.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace {
 
-class SpeedButtonAccessible : public QAccessibleWidget {
+// A window-less control as its class describes it; one shown as a button
+// can be pressed.
+class ControlAccessible : public QAccessibleWidget {
 public:
-    explicit SpeedButtonAccessible(TSpeedButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    ControlAccessible(QWidget* widget, QAccessible::Role role, TControl& control)
+        : QAccessibleWidget(widget, role), control_(control)
+    {
+    }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return IsButton() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+
     void doAction(const QString& action) override
     {
-        if (action == pressAction())
-            static_cast<TSpeedButton*>(widget())->PerformClick();
+        if (IsButton() && action == pressAction())
+            control_.PerformClick();
+        else
+            QAccessibleWidget::doAction(action);
     }
+
+private:
+    bool IsButton() const { return role() == QAccessible::Button; }
+
+    TControl& control_;
 };
 
 // Qt's accessibility cache owns the interfaces a factory returns.
 QAccessibleInterface* CreateInterface(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("TSpeedButton"))
-        return new SpeedButtonAccessible(static_cast<TSpeedButton*>(object));
-    if (className == QLatin1String("TLabel"))
-        return new QAccessibleWidget(static_cast<TLabel*>(object), QAccessible::StaticText);
-    if (className == QLatin1String("TImage"))
-        return new QAccessibleWidget(static_cast<TImage*>(object), QAccessible::Graphic);
-    return nullptr;
+    const ControlClass* controlClass = FindControlClass(className);
+    if (!controlClass || controlClass->accessibleRole == QAccessible::NoRole || !object->isWidgetType())
+        return nullptr;
+    return new ControlAccessible(static_cast<QWidget*>(object), controlClass->accessibleRole,
+                                 controlClass->controlOf(*object));
 }
 
 } // namespace

@@ -2,18 +2,15 @@
 
 #include "PropertyValues.h"
 #include "ReadErrors.h"
-#include "TButton.h"
+#include "StoredClasses.h"
+#include "TControl.h"
 #include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -24,25 +21,6 @@ const QString kClass = QStringLiteral("class");
 const QString kName = QStringLiteral("name");
 const QString kProperties = QStringLiteral("properties");
 const QString kControls = QStringLiteral("controls");
-
-using ControlFactory = std::function<TControl&(QWidget& parent)>;
-
-template <class Control>
-TControl& Create(QWidget& parent)
-{
-    return *new Control(&parent); // owned by its parent widget
-}
-
-const QHash<QString, ControlFactory>& ControlClasses()
-{
-    static const QHash<QString, ControlFactory> classes = {
-        {QStringLiteral("TButton"), Create<TButton>},
-        {QStringLiteral("TSpeedButton"), Create<TSpeedButton>},
-        {QStringLiteral("TLabel"), Create<TLabel>},
-        {QStringLiteral("TImage"), Create<TImage>},
-    };
-    return classes;
-}
 
 QJsonObject LoadDefinition(const QString& resourceName)
 {
@@ -65,15 +43,16 @@ QString Required(const QJsonObject& object, const QString& key)
     return value.toString();
 }
 
-// Runs `set` for each stored property, naming the object and property in
-// any error, as "Error reading Button1.Left: Invalid property value".
-template <class Setter>
-void ReadProperties(const QJsonObject& object, const QString& objectName, Setter&& set)
+// Sets each stored property of `object` from `table`, naming the object and
+// property in any error, as "Error reading Button1.Left: Invalid property value".
+template <class Target>
+void ReadProperties(const QJsonObject& object, const QString& objectName, const PropertyTable<Target>& table,
+                    Target& target, const HandlerTable& handlers)
 {
     const QJsonObject properties = object.value(kProperties).toObject();
     for (auto it = properties.begin(); it != properties.end(); ++it) {
         try {
-            set(it.key(), *it);
+            SetStoredProperty(table, target, it.key(), *it, handlers);
         } catch (const EReadError& error) {
             throw EReadError("Error reading " + objectName.toStdString() + "." +
                              it.key().toStdString() + ": " + error.Message());
@@ -81,36 +60,19 @@ void ReadProperties(const QJsonObject& object, const QString& objectName, Setter
     }
 }
 
-void BindEvent(TControl& control, const QString& name, const QJsonValue& value,
-               const HandlerTable& handlers)
-{
-    if (name != QLatin1String("OnClick"))
-        throw EReadError("Property " + name.toStdString() + " does not exist");
-    const QString handler = PropertyValues::ReadString(value);
-    const auto it = handlers.constFind(handler);
-    if (it == handlers.constEnd())
-        throw EReadError("Method " + handler.toStdString() + " not found");
-    control.OnClick = *it;
-}
-
 void ReadControl(TForm& form, const QJsonValue& value, const HandlerTable& handlers)
 {
     const QJsonObject object = value.toObject();
     const QString className = Required(object, kClass);
     const QString name = Required(object, kName);
-    const auto factory = ControlClasses().constFind(className);
-    if (factory == ControlClasses().constEnd())
+    const ControlClass* controlClass = FindControlClass(className);
+    if (!controlClass)
         throw EClassNotFound("Class " + className.toStdString() + " not found");
-    TControl& control = (*factory)(form.Surface());
+    TControl& control = controlClass->create(form.Surface());
     control.Widget().setObjectName(name);
-    ReadProperties(object, name, [&](const QString& property, const QJsonValue& stored) {
-        if (property.startsWith(QLatin1String("On")))
-            BindEvent(control, property, stored, handlers);
-        else
-            control.SetProperty(property, stored);
-    });
+    ReadProperties(object, name, controlClass->properties, control, handlers);
     control.Loaded();
-    form.AddControl(control);
+    form.AddControl(control, *controlClass);
 }
 
 } // namespace
@@ -129,9 +91,7 @@ void BuildForm(TForm& form, const QString& formClass, const QJsonObject& definit
         throw EClassNotFound("Class " + className.toStdString() + " not found");
     const QString name = Required(definition, kName);
     form.setObjectName(name);
-    ReadProperties(definition, name, [&](const QString& property, const QJsonValue& stored) {
-        form.SetProperty(property, stored);
-    });
+    ReadProperties(definition, name, FormProperties(), form, handlers);
     for (const QJsonValue& control : definition.value(kControls).toArray())
         ReadControl(form, control, handlers);
     form.Loaded();

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "TControl.h"
+#include "NotifyEvent.h"
 
-#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
 class TForm;
-
-// The form's event handlers by the names a definition binds them with.
-using HandlerTable = QHash<QString, TNotifyEvent>;
 
 // Builds `form` from the definition stored in the resource `resourceName`:
 // checks it describes `formClass`, sets the form's properties, creates the

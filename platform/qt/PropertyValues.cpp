@@ -1,21 +1,18 @@
 #include "PropertyValues.h"
 
 #include "ReadErrors.h"
+#include "StoredClasses.h"
+#include "TControl.h"
+#include "TForm.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <array>
-#include <utility>
-
-namespace PropertyValues {
+#include <variant>
 
 namespace {
-
-[[noreturn]] void Invalid()
-{
-    throw EReadError("Invalid property value");
-}
 
 struct NamedColor {
     const char* name;
@@ -30,87 +27,134 @@ constexpr std::array kColorNames = {
     NamedColor{"clBtnText", clBtnText},
 };
 
-void ReadFontStyle(const QJsonValue& value, TFont& font)
-{
-    if (!value.isArray())
-        Invalid();
-    font.Bold = false;
-    font.Italic = false;
-    for (const QJsonValue& style : value.toArray()) {
-        const QString name = ReadIdentifier(style, {"fsBold", "fsItalic"});
-        (name == QLatin1String("fsBold") ? font.Bold : font.Italic) = true;
-    }
-}
-
-} // namespace
-
 int ReadInt(const QJsonValue& value)
 {
     const double number = value.toDouble(0.5);
     if (!value.isDouble() || number != static_cast<int>(number))
-        Invalid();
+        RejectValue();
     return static_cast<int>(number);
 }
 
 bool ReadBool(const QJsonValue& value)
 {
     if (!value.isBool())
-        Invalid();
+        RejectValue();
     return value.toBool();
 }
 
 QString ReadString(const QJsonValue& value)
 {
     if (!value.isString())
-        Invalid();
+        RejectValue();
     return value.toString();
 }
 
+// A colour by its name (clRed, clBtnFace ...) or by its number.
 TColor ReadColor(const QJsonValue& value)
 {
     if (value.isDouble()) {
         const double number = value.toDouble();
         if (number < 0 || number > 0xFFFFFFFF || number != static_cast<double>(static_cast<TColor>(number)))
-            Invalid();
+            RejectValue();
         return static_cast<TColor>(number);
     }
     const QString name = ReadString(value);
     for (const NamedColor& named : kColorNames)
         if (name == QLatin1String(named.name))
             return named.value;
-    Invalid();
+    RejectValue();
 }
 
-TFont ReadFont(const QJsonValue& value, TFont font)
+int ReadIdentifier(const QJsonValue& value, const ValueTable& values)
+{
+    const QString name = ReadString(value);
+    for (const NamedValue& named : values)
+        if (name == QLatin1String(named.name))
+            return named.value;
+    RejectValue();
+}
+
+// ["id1", "id2" ...]: the values of the identifiers listed, or-ed.
+int ReadSet(const QJsonValue& value, const ValueTable& values)
+{
+    if (!value.isArray())
+        RejectValue();
+    int set = 0;
+    for (const QJsonValue& item : value.toArray())
+        set |= ReadIdentifier(item, values);
+    return set;
+}
+
+TNotifyEvent ReadHandler(const QJsonValue& value, const HandlerTable& handlers)
+{
+    const QString handler = ReadString(value);
+    const auto it = handlers.constFind(handler);
+    if (it == handlers.constEnd())
+        throw EReadError("Method " + handler.toStdString() + " not found");
+    return *it;
+}
+
+template <class... Visitors>
+struct Overloaded : Visitors... {
+    using Visitors::operator()...;
+};
+
+// `path` leads the name in errors: "Font." for what a font object holds.
+template <class Target>
+void SetProperty(const PropertyTable<Target>& table, Target& target, const QString& path,
+                 const QString& name, const QJsonValue& value, const HandlerTable& handlers);
+
+// {"Name": ..., "Height": ...}: changes to `font` by the font's own table.
+TFont ReadFont(const QJsonValue& value, TFont font, const QString& path)
 {
     if (!value.isObject())
-        Invalid();
+        RejectValue();
     const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString key = it.key();
-        if (key == QLatin1String("Name"))
-            font.Name = ReadString(*it);
-        else if (key == QLatin1String("Height"))
-            font.Height = ReadInt(*it);
-        else if (key == QLatin1String("Style"))
-            ReadFontStyle(*it, font);
-        else if (key == QLatin1String("Color"))
-            font.Color = ReadColor(*it);
-        else if (key == QLatin1String("Charset"))
-            ReadIdentifier(*it, {"DEFAULT_CHARSET", "ANSI_CHARSET"});
-        else
-            throw EReadError("Property Font." + key.toStdString() + " does not exist");
-    }
+    for (auto it = object.begin(); it != object.end(); ++it)
+        SetProperty(FontProperties(), font, path, it.key(), *it, {});
     return font;
 }
 
-QString ReadIdentifier(const QJsonValue& value, std::initializer_list<const char*> allowed)
+template <class Target>
+void SetProperty(const PropertyTable<Target>& table, Target& target, const QString& path,
+                 const QString& name, const QJsonValue& value, const HandlerTable& handlers)
 {
-    const QString name = ReadString(value);
-    for (const char* candidate : allowed)
-        if (name == QLatin1String(candidate))
-            return name;
-    Invalid();
+    const auto property = std::find_if(table.begin(), table.end(), [&](const Property<Target>& p) {
+        return name == QLatin1String(p.name);
+    });
+    if (property == table.end())
+        throw EReadError("Property " + (path + name).toStdString() + " does not exist");
+    using P = Property<Target>;
+    std::visit(Overloaded{
+                   [&](const typename P::Integer& kind) { kind.set(target, ReadInt(value)); },
+                   [&](const typename P::Boolean& kind) { kind.set(target, ReadBool(value)); },
+                   [&](const typename P::String& kind) { kind.set(target, ReadString(value)); },
+                   [&](const typename P::Color& kind) { kind.set(target, ReadColor(value)); },
+                   [&](const typename P::Font& kind) {
+                       kind.set(target, ReadFont(value, kind.get(target), path + name + QLatin1Char('.')));
+                   },
+                   [&](const typename P::Enumeration& kind) { kind.set(target, ReadIdentifier(value, kind.values)); },
+                   [&](const typename P::Set& kind) { kind.set(target, ReadSet(value, kind.values)); },
+                   [&](const typename P::Event& kind) { kind.set(target, ReadHandler(value, handlers)); },
+               },
+               property->kind);
 }
 
-} // namespace PropertyValues
+} // namespace
+
+void RejectValue()
+{
+    throw EReadError("Invalid property value");
+}
+
+template <class Target>
+void SetStoredProperty(const PropertyTable<Target>& table, Target& target, const QString& name,
+                       const QJsonValue& value, const HandlerTable& handlers)
+{
+    SetProperty(table, target, QString(), name, value, handlers);
+}
+
+template void SetStoredProperty(const PropertyTable<TControl>&, TControl&, const QString&, const QJsonValue&,
+                                const HandlerTable&);
+template void SetStoredProperty(const PropertyTable<TForm>&, TForm&, const QString&, const QJsonValue&,
+                                const HandlerTable&);

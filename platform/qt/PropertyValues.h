@@ -1,24 +1,16 @@
 #pragma once
 
-#include "Colors.h"
-#include "TFont.h"
+#include "NotifyEvent.h"
+#include "PropertyTable.h"
 
 #include <QJsonValue>
 #include <QString>
 
-// Typed reading of stored property values. Each throws EReadError
-// "Invalid property value" when the stored value has the wrong form.
-namespace PropertyValues {
-
-int ReadInt(const QJsonValue& value);
-bool ReadBool(const QJsonValue& value);
-QString ReadString(const QJsonValue& value);
-// A colour by its name (clRed, clBtnFace ...) or by its number.
-TColor ReadColor(const QJsonValue& value);
-// {"Name", "Height", "Style": ["fsBold", "fsItalic"], "Color", "Charset"};
-// what the object leaves out keeps its value from `font`.
-TFont ReadFont(const QJsonValue& value, TFont font);
-// One of `allowed`, else an error.
-QString ReadIdentifier(const QJsonValue& value, std::initializer_list<const char*> allowed);
-
-} // namespace PropertyValues
+// Sets the property `name` of `target`, found in `table`, from its stored
+// `value` converted to the property's kind; event properties find their
+// handler in `handlers`. Throws EReadError "Property <name> does not exist"
+// for a name not in the table, "Invalid property value" for a value of the
+// wrong form, "Method <handler> not found" for an unknown handler.
+template <class Target>
+void SetStoredProperty(const PropertyTable<Target>& table, Target& target, const QString& name,
+                       const QJsonValue& value, const HandlerTable& handlers);

@@ -1,24 +1,17 @@
 #include "TButton.h"
 
-#include "PropertyValues.h"
-
 #include <QKeyEvent>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(clBtnFace, true)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { Click(); });
+    connect(this, &QPushButton::clicked, this, [this] { PerformClick(); });
 }
 
-void TButton::SetProperty(const QString& name, const QJsonValue& value)
+void TButton::SetTabStop(bool tabStop)
 {
-    if (name == QLatin1String("TabOrder"))
-        tabOrder_ = PropertyValues::ReadInt(value);
-    else if (name == QLatin1String("TabStop"))
-        setFocusPolicy(PropertyValues::ReadBool(value) ? Qt::StrongFocus : Qt::NoFocus);
-    else
-        TControl::SetProperty(name, value);
+    setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 void TButton::CaptionChanged()

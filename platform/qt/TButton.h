@@ -13,16 +13,12 @@ public:
     explicit TButton(QWidget* parent);
 
     QWidget& Widget() override { return *this; }
-    void SetProperty(const QString& name, const QJsonValue& value) override;
-    int TabOrder() const { return tabOrder_; }
+    // Whether the keyboard visits the button.
+    void SetTabStop(bool tabStop);
 
 protected:
-    bool HasCaption() const override { return true; }
     void CaptionChanged() override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    int tabOrder_ = -1;
 };

@@ -2,36 +2,8 @@
 
 #include "HandlerDispatch.h"
 #include "MulDiv.h"
-#include "PropertyValues.h"
-#include "ReadErrors.h"
 
 #include <QWidget>
-
-using namespace PropertyValues;
-
-void TControl::SetProperty(const QString& name, const QJsonValue& value)
-{
-    QWidget& widget = Widget();
-    if (name == QLatin1String("Left"))
-        widget.move(ReadInt(value), widget.y());
-    else if (name == QLatin1String("Top"))
-        widget.move(widget.x(), ReadInt(value));
-    else if (name == QLatin1String("Width"))
-        widget.resize(ReadInt(value), widget.height());
-    else if (name == QLatin1String("Height"))
-        widget.resize(widget.width(), ReadInt(value));
-    else if (name == QLatin1String("Font"))
-        font_ = ReadFont(value, font_);
-    else if (name == QLatin1String("Color")) {
-        color_ = ReadColor(value);
-        parentColor_ = false;
-    } else if (name == QLatin1String("ParentColor"))
-        parentColor_ = ReadBool(value);
-    else if (name == QLatin1String("Caption") && HasCaption())
-        caption_ = ReadString(value);
-    else
-        throw EReadError("Property " + name.toStdString() + " does not exist");
-}
 
 void TControl::Loaded()
 {
@@ -80,7 +52,7 @@ void TControl::ColorChanged()
     Widget().update();
 }
 
-void TControl::Click()
+void TControl::PerformClick()
 {
     if (OnClick)
         RunHandler([this] { OnClick(&Widget()); });

@@ -1,28 +1,26 @@
 #pragma once
 
 #include "Colors.h"
+#include "NotifyEvent.h"
 #include "TFont.h"
 
-#include <QJsonValue>
 #include <QString>
 
-#include <functional>
-
-class QObject;
 class QWidget;
 
-using TNotifyEvent = std::function<void(QObject* sender)>;
-
 // What every control of a window definition shares, whatever Qt widget
-// draws it: place and size, caption, font, colour and click event.
+// draws it: place and size, caption, font, colour, tab order and click event.
 class TControl {
 public:
     virtual ~TControl() = default;
 
     virtual QWidget& Widget() = 0;
 
-    // Sets one stored property; throws EReadError for one the class lacks.
-    virtual void SetProperty(const QString& name, const QJsonValue& value);
+    // The stored font, caption and tab order; the window's reader sets them
+    // before Loaded(), which shows font and caption.
+    void SetFont(const TFont& font) { font_ = font; }
+    void SetCaption(const QString& caption) { caption_ = caption; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
     // Called once every stored property is set.
     virtual void Loaded();
 
@@ -30,14 +28,20 @@ public:
     // An own colour: the control stops following its window's.
     void SetColor(TColor color);
     bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool parentColor) { parentColor_ = parentColor; }
     // The owning window's colour changed: follow it if ParentColor is set.
     void ParentColorChanged(TColor color);
 
     const TFont& Font() const { return font_; }
     const QString& Caption() const { return caption_; }
+    int TabOrder() const { return tabOrder_; }
 
     // Scales place, size and font by m/d, as for a denser screen.
     void ScaleBy(int m, int d);
+
+    // Runs the click handler, if any, as the player's click does, reporting
+    // what it throws.
+    void PerformClick();
 
     TNotifyEvent OnClick;
 
@@ -47,13 +51,9 @@ protected:
     TControl& operator=(const TControl&) = delete;
 
     // Hooks for the classes that show a caption or font.
-    virtual bool HasCaption() const { return false; }
     virtual void FontChanged();
     virtual void CaptionChanged() {}
     virtual void ColorChanged();
-
-    // Runs the click handler, if any, reporting what it throws.
-    void Click();
 
 private:
     void ApplyColor(TColor color);
@@ -62,4 +62,5 @@ private:
     bool parentColor_;
     TFont font_;
     QString caption_;
+    int tabOrder_ = -1;
 };

@@ -2,14 +2,11 @@
 
 #include "FormSurface.h"
 #include "MulDiv.h"
-#include "PropertyValues.h"
-#include "ReadErrors.h"
-#include "TButton.h"
+#include "StoredClasses.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QJsonArray>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,8 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-using namespace PropertyValues;
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window), surface_(new FormSurface(this)), scrollArea_(new QScrollArea(this))
@@ -43,58 +38,16 @@ TForm::~TForm()
     disconnect(focusWatch_);
 }
 
-void TForm::SetProperty(const QString& name, const QJsonValue& value)
+void TForm::SetAutoScroll(bool autoScroll)
 {
-    if (name == QLatin1String("Caption"))
-        setWindowTitle(ReadString(value));
-    else if (name == QLatin1String("Left"))
-        designedBounds_.moveLeft(ReadInt(value));
-    else if (name == QLatin1String("Top"))
-        designedBounds_.moveTop(ReadInt(value));
-    else if (name == QLatin1String("Width"))
-        designedBounds_.setWidth(ReadInt(value));
-    else if (name == QLatin1String("Height"))
-        designedBounds_.setHeight(ReadInt(value));
-    else if (name == QLatin1String("Color"))
-        SetColor(ReadColor(value));
-    else if (name == QLatin1String("Font"))
-        font_ = ReadFont(value, font_);
-    else if (name == QLatin1String("PixelsPerInch"))
-        pixelsPerInch_ = ReadInt(value);
-    else if (name == QLatin1String("TextHeight"))
-        textHeight_ = ReadInt(value);
-    else if (name == QLatin1String("BorderStyle"))
-        ReadIdentifier(value, {"bsSizeable"}); // the only frame offered: resizable
-    else if (name == QLatin1String("BorderIcons"))
-        SetBorderIcons(value);
-    else if (name == QLatin1String("Position"))
-        ReadIdentifier(value, {"poDesigned"});
-    else if (name == QLatin1String("FormStyle"))
-        ReadIdentifier(value, {"fsNormal"});
-    else if (name == QLatin1String("WindowState")) {
-        const QString state = ReadIdentifier(value, {"wsNormal", "wsMaximized", "wsMinimized"});
-        designedState_ = state == QLatin1String("wsMaximized")   ? Qt::WindowMaximized
-                         : state == QLatin1String("wsMinimized") ? Qt::WindowMinimized
-                                                                 : Qt::WindowNoState;
-    } else if (name == QLatin1String("AutoScroll")) {
-        const auto policy = ReadBool(value) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-        scrollArea_->setHorizontalScrollBarPolicy(policy);
-        scrollArea_->setVerticalScrollBarPolicy(policy);
-    } else
-        throw EReadError("Property " + name.toStdString() + " does not exist");
+    const auto policy = autoScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    scrollArea_->setHorizontalScrollBarPolicy(policy);
+    scrollArea_->setVerticalScrollBarPolicy(policy);
 }
 
-void TForm::SetBorderIcons(const QJsonValue& value)
+void TForm::SetBorderIcons(Qt::WindowFlags icons)
 {
-    if (!value.isArray())
-        throw EReadError("Invalid property value");
-    borderIcons_ = {};
-    for (const QJsonValue& icon : value.toArray()) {
-        const QString name = ReadIdentifier(icon, {"biSystemMenu", "biMinimize", "biMaximize"});
-        borderIcons_ |= name == QLatin1String("biSystemMenu") ? Qt::WindowSystemMenuHint
-                        : name == QLatin1String("biMinimize") ? Qt::WindowMinimizeButtonHint
-                                                               : Qt::WindowMaximizeButtonHint;
-    }
+    borderIcons_ = icons;
     ApplyWindowFlags();
 }
 
@@ -113,9 +66,11 @@ QWidget& TForm::Surface()
     return *surface_;
 }
 
-void TForm::AddControl(TControl& control)
+void TForm::AddControl(TControl& control, const ControlClass& controlClass)
 {
     controls_.push_back(&control);
+    if (controlClass.takesFocus)
+        focusTakers_.push_back(&control);
 }
 
 void TForm::Loaded()
@@ -138,23 +93,20 @@ void TForm::ApplyScaling(int density, const TextHeightMeasure& textHeight)
     UpdateScrollExtent();
 }
 
-// Push buttons lie above the window-less controls, which stack in creation
-// order; the keyboard visits the push buttons by their tab order.
+// The controls that take the focus lie above the window-less ones, which
+// stack in creation order; the keyboard visits them by their tab order.
 void TForm::ArrangeTabOrderAndStacking()
 {
-    std::vector<TButton*> buttons;
-    for (TControl* control : controls_)
-        if (auto* button = dynamic_cast<TButton*>(control))
-            buttons.push_back(button);
-    std::stable_sort(buttons.begin(), buttons.end(),
-                     [](const TButton* a, const TButton* b) { return a->TabOrder() < b->TabOrder(); });
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        buttons[i]->raise();
+    std::vector<TControl*> order = focusTakers_;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TControl* a, const TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i]->Widget().raise();
         if (i > 0)
-            setTabOrder(buttons[i - 1], buttons[i]);
+            setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
     }
-    if (!buttons.empty())
-        setFocusProxy(buttons.front());
+    if (!order.empty())
+        setFocusProxy(&order.front()->Widget());
 }
 
 // The surface is at least as large as its controls reach, so the scroll

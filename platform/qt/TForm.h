@@ -4,13 +4,13 @@
 #include "TControl.h"
 #include "TFont.h"
 
-#include <QJsonValue>
 #include <QRect>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
+struct ControlClass;
 class FormSurface;
 class QScrollArea;
 
@@ -26,10 +26,21 @@ public:
     explicit TForm(QWidget* parent = nullptr);
     ~TForm() override;
 
-    void SetProperty(const QString& name, const QJsonValue& value);
-    // The surface new controls are created on, and the registration of one.
+    // The stored properties, set by the reader before Loaded().
+    void SetDesignedBounds(const QRect& bounds) { designedBounds_ = bounds; }
+    void SetDesignedState(Qt::WindowState state) { designedState_ = state; }
+    void SetFont(const TFont& font) { font_ = font; }
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    void SetTextHeight(int textHeight) { textHeight_ = textHeight; }
+    // Scroll bars when the window is smaller than its controls reach.
+    void SetAutoScroll(bool autoScroll);
+    // Which of the system menu, minimise and maximise boxes the frame offers.
+    void SetBorderIcons(Qt::WindowFlags icons);
+
+    // The surface new controls are created on, and the registration of one
+    // of class `controlClass`.
     QWidget& Surface();
-    void AddControl(TControl& control);
+    void AddControl(TControl& control, const ControlClass& controlClass);
     // Called once every control is read: stacking, tab order, scaling, colours.
     void Loaded();
 
@@ -60,7 +71,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void SetBorderIcons(const QJsonValue& value);
     void ApplyWindowFlags();
     void ArrangeTabOrderAndStacking();
     void UpdateScrollExtent();
@@ -71,6 +81,7 @@ private:
     FormSurface* surface_;
     QScrollArea* scrollArea_;
     std::vector<TControl*> controls_;
+    std::vector<TControl*> focusTakers_; // in creation order
     TColor color_ = clBtnFace;
     TFont font_;
     int pixelsPerInch_ = 96;

@@ -1,6 +1,5 @@
 #include "TImage.h"
 
-#include "PropertyValues.h"
 #include "ReadErrors.h"
 
 #include <QPainter>
@@ -9,14 +8,9 @@ TImage::TImage(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
 {
 }
 
-// The picture is a resource of the program, named by the definition.
-void TImage::SetProperty(const QString& name, const QJsonValue& value)
+// Only the program's own resources: the definition names no outside file.
+void TImage::SetPicture(const QString& resource)
 {
-    if (name != QLatin1String("Picture")) {
-        TGraphicControl::SetProperty(name, value);
-        return;
-    }
-    const QString resource = PropertyValues::ReadString(value);
     if (!resource.startsWith(QLatin1String(":/")) || !picture_.load(resource))
         throw EReadError("Picture " + resource.toStdString() + " cannot be loaded");
 }

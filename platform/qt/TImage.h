@@ -11,7 +11,9 @@ class TImage : public TGraphicControl {
 public:
     explicit TImage(QWidget* parent);
 
-    void SetProperty(const QString& name, const QJsonValue& value) override;
+    // Loads the picture from the program's resource `resource`; throws
+    // EReadError if there is none.
+    void SetPicture(const QString& resource);
     const QImage& Picture() const { return picture_; }
 
 protected:

@@ -9,7 +9,6 @@ public:
     explicit TLabel(QWidget* parent);
 
 protected:
-    bool HasCaption() const override { return true; }
     void FontChanged() override;
     void CaptionChanged() override;
     void paintEvent(QPaintEvent* event) override;

@@ -1,8 +1,6 @@
 #include "TSpeedButton.h"
 
 #include "ColorResolve.h"
-#include "PropertyValues.h"
-#include "ReadErrors.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -33,17 +31,6 @@ void DrawEdge(QPainter& painter, const QRect& r, const QPalette& palette, bool s
 TSpeedButton::TSpeedButton(QWidget* parent) : TGraphicControl(parent, clBtnFace, false)
 {
     setMouseTracking(true);
-}
-
-void TSpeedButton::SetProperty(const QString& name, const QJsonValue& value)
-{
-    // Only the flat look is drawn; a raised resting frame is not offered.
-    if (name == QLatin1String("Flat")) {
-        if (!PropertyValues::ReadBool(value))
-            throw EReadError("Invalid property value");
-        return;
-    }
-    TGraphicControl::SetProperty(name, value);
 }
 
 void TSpeedButton::CaptionChanged()
@@ -128,5 +115,5 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
     hovered_ = inside;
     update();
     if (inside)
-        Click();
+        PerformClick();
 }

@@ -11,15 +11,11 @@ public:
 
     explicit TSpeedButton(QWidget* parent);
 
-    void SetProperty(const QString& name, const QJsonValue& value) override;
     Look CurrentLook() const;
     // Where the caption is drawn, in the button's coordinates.
     QRect CaptionRect() const;
-    // Runs the click handler as a release inside the button does.
-    void PerformClick() { Click(); }
 
 protected:
-    bool HasCaption() const override { return true; }
     void CaptionChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;

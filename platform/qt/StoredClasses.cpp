@@ -1,0 +1,166 @@
+#include "StoredClasses.h"
+
+#include "TButton.h"
+#include "TForm.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TSpeedButton.h"
+
+#include <array>
+
+// Every class a window definition may name, and every property it may set:
+// a new property or control class is one more row here.
+
+namespace {
+
+using ControlProperty = Property<TControl>;
+using FormProperty = Property<TForm>;
+using FontProperty = Property<TFont>;
+
+template <class Control>
+TControl& Create(QWidget& parent)
+{
+    return *new Control(&parent); // owned by its parent widget
+}
+
+template <class Control>
+TControl& ControlOf(QObject& widget)
+{
+    return static_cast<Control&>(widget);
+}
+
+// A setter of `Control`'s own, for a row of the control tables.
+template <class Control, class Value>
+ControlProperty::Setter<Value> On(void (Control::*set)(Value))
+{
+    return [set](TControl& control, Value value) { (static_cast<Control&>(control).*set)(value); };
+}
+
+// One side of a control's place and size.
+ControlProperty::Integer Geometry(void (QRect::*set)(int))
+{
+    return {[set](TControl& control, int value) {
+        QRect geometry = control.Widget().geometry();
+        (geometry.*set)(value);
+        control.Widget().setGeometry(geometry);
+    }};
+}
+
+// One side of the form's designed place and outer size.
+FormProperty::Integer DesignedBounds(void (QRect::*set)(int))
+{
+    return {[set](TForm& form, int value) {
+        QRect bounds = form.DesignedBounds();
+        (bounds.*set)(value);
+        form.SetDesignedBounds(bounds);
+    }};
+}
+
+// What every control class has.
+PropertyTable<TControl> CommonProperties()
+{
+    return {
+        {"Left", Geometry(&QRect::moveLeft)},
+        {"Top", Geometry(&QRect::moveTop)},
+        {"Width", Geometry(&QRect::setWidth)},
+        {"Height", Geometry(&QRect::setHeight)},
+        {"Font", ControlProperty::Font{&TControl::Font, &TControl::SetFont}},
+        {"Color", ControlProperty::Color{&TControl::SetColor}},
+        {"ParentColor", ControlProperty::Boolean{&TControl::SetParentColor}},
+        {"OnClick", ControlProperty::Event{[](TControl& c, const TNotifyEvent& e) { c.OnClick = e; }}},
+    };
+}
+
+PropertyTable<TControl> CommonPlus(std::initializer_list<ControlProperty> own)
+{
+    PropertyTable<TControl> properties = CommonProperties();
+    properties.insert(properties.end(), own);
+    return properties;
+}
+
+const ControlProperty kCaption{"Caption", ControlProperty::String{&TControl::SetCaption}};
+
+const std::array<ControlClass, 4>& ControlClasses()
+{
+    static const std::array<ControlClass, 4> classes = {
+        ControlClass{"TButton", Create<TButton>, ControlOf<TButton>, QAccessible::NoRole, true,
+                     CommonPlus({
+                         kCaption,
+                         {"TabOrder", ControlProperty::Integer{&TControl::SetTabOrder}},
+                         {"TabStop", ControlProperty::Boolean{On(&TButton::SetTabStop)}},
+                     })},
+        ControlClass{"TSpeedButton", Create<TSpeedButton>, ControlOf<TSpeedButton>, QAccessible::Button, false,
+                     CommonPlus({
+                         kCaption,
+                         // Only the flat look is drawn; a raised resting frame is not offered.
+                         {"Flat", ControlProperty::Boolean{[](TControl&, bool flat) {
+                              if (!flat)
+                                  RejectValue();
+                          }}},
+                     })},
+        ControlClass{"TLabel", Create<TLabel>, ControlOf<TLabel>, QAccessible::StaticText, false,
+                     CommonPlus({kCaption})},
+        ControlClass{"TImage", Create<TImage>, ControlOf<TImage>, QAccessible::Graphic, false,
+                     CommonPlus({
+                         {"Picture", ControlProperty::String{On(&TImage::SetPicture)}},
+                     })},
+    };
+    return classes;
+}
+
+} // namespace
+
+const ControlClass* FindControlClass(QStringView name)
+{
+    for (const ControlClass& controlClass : ControlClasses())
+        if (name == QLatin1String(controlClass.name))
+            return &controlClass;
+    return nullptr;
+}
+
+const PropertyTable<TForm>& FormProperties()
+{
+    static const PropertyTable<TForm> properties = {
+        {"Caption", FormProperty::String{[](TForm& f, const QString& v) { f.setWindowTitle(v); }}},
+        {"Left", DesignedBounds(&QRect::moveLeft)},
+        {"Top", DesignedBounds(&QRect::moveTop)},
+        {"Width", DesignedBounds(&QRect::setWidth)},
+        {"Height", DesignedBounds(&QRect::setHeight)},
+        {"Color", FormProperty::Color{&TForm::SetColor}},
+        {"Font", FormProperty::Font{&TForm::Font, &TForm::SetFont}},
+        {"PixelsPerInch", FormProperty::Integer{&TForm::SetPixelsPerInch}},
+        {"TextHeight", FormProperty::Integer{&TForm::SetTextHeight}},
+        {"AutoScroll", FormProperty::Boolean{&TForm::SetAutoScroll}},
+        // The only frame offered: resizable.
+        {"BorderStyle", FormProperty::Enumeration{{{"bsSizeable", 0}}, [](TForm&, int) {}}},
+        {"BorderIcons", FormProperty::Set{{{"biSystemMenu", Qt::WindowSystemMenuHint},
+                                           {"biMinimize", Qt::WindowMinimizeButtonHint},
+                                           {"biMaximize", Qt::WindowMaximizeButtonHint}},
+                                          [](TForm& f, int v) { f.SetBorderIcons(Qt::WindowFlags(v)); }}},
+        {"Position", FormProperty::Enumeration{{{"poDesigned", 0}}, [](TForm&, int) {}}},
+        {"FormStyle", FormProperty::Enumeration{{{"fsNormal", 0}}, [](TForm&, int) {}}},
+        {"WindowState", FormProperty::Enumeration{{{"wsNormal", Qt::WindowNoState},
+                                                   {"wsMaximized", Qt::WindowMaximized},
+                                                   {"wsMinimized", Qt::WindowMinimized}},
+                                                  [](TForm& f, int v) { f.SetDesignedState(Qt::WindowState(v)); }}},
+    };
+    return properties;
+}
+
+const PropertyTable<TFont>& FontProperties()
+{
+    enum Style { fsBold = 1, fsItalic = 2 };
+    static const PropertyTable<TFont> properties = {
+        {"Name", FontProperty::String{[](TFont& f, const QString& v) { f.Name = v; }}},
+        {"Height", FontProperty::Integer{[](TFont& f, int v) { f.Height = v; }}},
+        {"Style", FontProperty::Set{{{"fsBold", fsBold}, {"fsItalic", fsItalic}},
+                                    [](TFont& f, int v) {
+                                        f.Bold = (v & fsBold) != 0;
+                                        f.Italic = (v & fsItalic) != 0;
+                                    }}},
+        {"Color", FontProperty::Color{[](TFont& f, TColor v) { f.Color = v; }}},
+        // Text is Unicode throughout: the character set changes nothing.
+        {"Charset", FontProperty::Enumeration{{{"DEFAULT_CHARSET", 0}, {"ANSI_CHARSET", 0}}, [](TFont&, int) {}}},
+    };
+    return properties;
+}
