@@ -37,24 +37,31 @@ TApplication::~TApplication()
     SetErrorReport({});
 }
 
-void TApplication::AdoptMainForm(std::unique_ptr<TForm> form)
+void TApplication::AdoptForm(std::unique_ptr<TForm> form)
 {
-    if (mainForm_)
-        return; // only the first window created is the main window
-    mainForm_ = std::move(form);
-    QObject::connect(mainForm_.get(), &TForm::Closed, mainForm_.get(), [this] { Terminate(); });
+    // Only closing the main window ends the program.
+    if (forms_.empty())
+        QObject::connect(form.get(), &TForm::Closed, form.get(), [this] { Terminate(); });
+    forms_.push_back(std::move(form));
+}
+
+TForm* TApplication::MainForm() const
+{
+    return forms_.empty() ? nullptr : forms_.front().get();
 }
 
 int TApplication::Run(int showCommand)
 {
-    if (mainForm_) {
+    if (TForm* mainForm = MainForm()) {
         const Qt::WindowState state = WindowStateForShowCommand(showCommand);
         if (showCommand == kShowMinNoActive)
-            mainForm_->setAttribute(Qt::WA_ShowWithoutActivating);
-        mainForm_->ShowDesigned(state == Qt::WindowNoState ? mainForm_->DesignedState() : state);
+            mainForm->setAttribute(Qt::WA_ShowWithoutActivating);
+        mainForm->ShowDesigned(state == Qt::WindowNoState ? mainForm->DesignedState() : state);
         QApplication::exec();
     }
-    mainForm_.reset();
+    // The latest first, so the main window outlives the others.
+    while (!forms_.empty())
+        forms_.pop_back();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <vector>
 
 class QuitSignals;
 
@@ -19,26 +20,29 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Creates the main window; `reference` points at it before it is built.
+    // Creates a window the application owns; `reference` points at it before
+    // it is built. The first window created is the main window; later ones
+    // stay hidden until shown.
     template <class Form>
     void CreateForm(Form*& reference)
     {
         auto form = std::make_unique<Form>(reference);
-        AdoptMainForm(std::move(form));
+        AdoptForm(std::move(form));
     }
 
     // Shows the main window as the show command asks, runs the message loop
-    // until the window closes or a quit signal arrives, then destroys the
-    // window. Returns the exit code, 0.
+    // until the main window closes or a quit signal arrives, then destroys
+    // every window. Returns the exit code, 0.
     int Run(int showCommand);
     void Terminate();
 
 private:
-    void AdoptMainForm(std::unique_ptr<TForm> form);
+    void AdoptForm(std::unique_ptr<TForm> form);
+    TForm* MainForm() const;
 
     int argc_ = 1;
     char* argv_[2];
     QApplication qt_;
-    std::unique_ptr<TForm> mainForm_;
+    std::vector<std::unique_ptr<TForm>> forms_; // the main window first
     std::unique_ptr<QuitSignals> quitSignals_;
 };

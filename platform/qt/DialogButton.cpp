@@ -1,20 +1,12 @@
 #include "DialogButton.h"
 
+#include "EnterKey.h"
+
 #include <QKeyEvent>
 
 namespace {
 
 constexpr QSize kButtonSize(75, 25);
-
-bool IsEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-bool HoldsModifier(const QKeyEvent& event)
-{
-    return (event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
-}
 
 } // namespace
 
@@ -26,9 +18,6 @@ DialogButton::DialogButton(const QString& text, QWidget* parent)
 
 void DialogButton::keyPressEvent(QKeyEvent* event)
 {
-    if (IsEnter(*event) && HoldsModifier(*event)) {
-        event->ignore();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!PressOnEnter(*this, *event))
+        QPushButton::keyPressEvent(event);
 }

@@ -2,9 +2,9 @@
 
 #include <QPushButton>
 
-// A push button of the classic dialog size. Enter presses it only when no
-// Shift, Ctrl or Alt is held, the same rule the dialog keeps for its default
-// button; QPushButton alone would click on any Enter.
+// A push button of the classic dialog size. Enter presses it by the rule of
+// every push button of the program (EnterKey.h); QPushButton alone would
+// click on any Enter.
 class DialogButton : public QPushButton {
 public:
     DialogButton(const QString& text, QWidget* parent);

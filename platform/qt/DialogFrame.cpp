@@ -1,5 +1,6 @@
 #include "DialogFrame.h"
 
+#include "EnterKey.h"
 #include "TFont.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setScreen(ScreenInUse());
+    KeepEnterRule(dialog);
     dialog.setWindowTitle(caption);
     dialog.setWindowIcon(BlankIcon());
     dialog.setAccessibleName(caption);
@@ -44,11 +47,16 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
     dialog.setAutoFillBackground(true);
 }
 
+int HalfScreenWidth(const QDialog& dialog)
+{
+    return dialog.screen()->geometry().width() / 2;
+}
+
 void FixSizeAndCentre(QDialog& dialog)
 {
     // Not adjustSize(): it would widen any window narrower than 200 pixels.
     dialog.setFixedSize(dialog.sizeHint());
-    if (const QScreen* screen = ScreenInUse()) {
+    if (const QScreen* screen = dialog.screen()) {
         const QRect area = screen->geometry();
         // The frame the window manager adds is unknown until shown, so the
         // client area is what gets centred.

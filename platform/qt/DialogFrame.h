@@ -5,10 +5,14 @@
 class QDialog;
 
 // The look every dialog and message box of the program shares: a caption
-// bar with only a close box, the dialog font, the button-face background and
-// application-wide modality.
+// bar with only a close box, the dialog font, the button-face background,
+// application-wide modality and the program's rule for Enter. The dialog is put on the screen of the window
+// the player was using: measure it on `dialog.screen()`.
 void SetUpDialogFrame(QDialog& dialog, const QString& caption);
 
-// Freezes the dialog at the size its layout asks for and centres it on the
-// screen the player is looking at.
+// Half the width of the dialog's screen: the widest its text may run.
+int HalfScreenWidth(const QDialog& dialog);
+
+// Freezes the dialog at the size its layout asks for and centres it on its
+// screen.
 void FixSizeAndCentre(QDialog& dialog);

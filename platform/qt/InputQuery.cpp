@@ -5,11 +5,9 @@
 #include "PlainTextLabel.h"
 
 #include <QDialog>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,10 +23,11 @@ constexpr int kMaxLength = 255;
 // Room for about 45 average characters, the classic proportions, which also
 // leaves the caption bar room for the title; a longer prompt widens the box,
 // up to half the screen, and wraps beyond.
-int ContentWidth(const QFontMetrics& metrics, const QString& prompt)
+int ContentWidth(const QDialog& dialog, const QString& prompt)
 {
+    const QFontMetrics metrics = dialog.fontMetrics();
     const int base = std::clamp(metrics.averageCharWidth() * 45, 200, 320);
-    const int widest = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    const int widest = HalfScreenWidth(dialog);
     return std::max(base, std::min(metrics.size(0, prompt).width(), widest));
 }
 
@@ -92,7 +91,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(kPromptGap);
 
-    const int width = ContentWidth(dialog.fontMetrics(), prompt);
+    const int width = ContentWidth(dialog, prompt);
     AddPrompt(dialog, *layout, prompt, width);
     QLineEdit* edit = AddEditBox(dialog, *layout, prompt, value, width);
     QPushButton* ok = AddButtons(dialog, *layout);

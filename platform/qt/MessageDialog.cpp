@@ -9,7 +9,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -50,8 +49,7 @@ private:
 
     QLabel* TextLabel(const QString& text)
     {
-        const int halfScreen = QGuiApplication::primaryScreen()->geometry().width() / 2;
-        QLabel* label = NewPlainTextLabel(this, text, halfScreen);
+        QLabel* label = NewPlainTextLabel(this, text, HalfScreenWidth(*this));
         label->setObjectName(QStringLiteral("text"));
         return label;
     }

@@ -1,5 +1,7 @@
 #include "TButton.h"
 
+#include "EnterKey.h"
+
 #include <QKeyEvent>
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(clBtnFace, true)
@@ -21,15 +23,9 @@ void TButton::CaptionChanged()
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (modifiers == Qt::NoModifier)
-            click();
-        else
-            event->ignore();
+    if (PressOnEnter(*this, *event))
         return;
+    switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Down:
         focusNextPrevChild(true);

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 // A push button drawn by the style in the system's button colours. The
-// focused one looks like the default button, Enter without modifiers clicks
-// it, and the arrow keys move the focus along the tab order.
+// focused one looks like the default button, Enter clicks it (EnterKey.h),
+// and the arrow keys move the focus along the tab order.
 class TButton : public QPushButton, public TControl {
     Q_OBJECT
 public:

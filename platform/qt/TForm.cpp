@@ -76,17 +76,29 @@ void TForm::AddControl(TControl& control, const ControlClass& controlClass)
 void TForm::Loaded()
 {
     ArrangeTabOrderAndStacking();
-    const int density = screen() ? static_cast<int>(std::lround(screen()->logicalDotsPerInchY())) : 96;
-    ApplyScaling(density, [](const TFont& font) { return QFontMetrics(ToQFont(font)).height(); });
+    ApplyScaling();
     for (TControl* control : controls_)
         control->ParentColorChanged(color_);
 }
 
-void TForm::ApplyScaling(int density, const TextHeightMeasure& textHeight)
+TForm::ScreenMeasure TForm::RealScreen()
 {
+    return {[](const QWidget& window) {
+                return window.screen() ? static_cast<int>(std::lround(window.screen()->logicalDotsPerInchY())) : 96;
+            },
+            [](const TFont& font) { return QFontMetrics(ToQFont(font)).height(); }};
+}
+
+// Scaling twice would scale twice over: only the first call counts.
+void TForm::ApplyScaling()
+{
+    if (scaled_)
+        return;
+    scaled_ = true;
+    const int density = screen_.density(*this);
     if (density != pixelsPerInch_)
         font_.Height = MulDiv(font_.Height, density, pixelsPerInch_);
-    const int measured = textHeight(font_);
+    const int measured = screen_.textHeight(font_);
     if (textHeight_ > 0 && measured != textHeight_)
         for (TControl* control : controls_)
             control->ScaleBy(measured, textHeight_);

@@ -21,8 +21,6 @@ class QScrollArea;
 class TForm : public QWidget {
     Q_OBJECT
 public:
-    using TextHeightMeasure = std::function<int(const TFont&)>;
-
     explicit TForm(QWidget* parent = nullptr);
     ~TForm() override;
 
@@ -42,11 +40,8 @@ public:
     QWidget& Surface();
     void AddControl(TControl& control, const ControlClass& controlClass);
     // Called once every control is read: stacking, tab order, scaling, colours.
+    // The scaling is done by the first call only.
     void Loaded();
-
-    // Density scaling with the given screen density and font measurement;
-    // Loaded uses the real ones.
-    void ApplyScaling(int density, const TextHeightMeasure& textHeight);
 
     TColor Color() const { return color_; }
     // A different colour repaints the window and passes to the controls that
@@ -71,6 +66,17 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What the density scaling measures: the screen's density in dots per
+    // inch and the text height of a font.
+    struct ScreenMeasure {
+        std::function<int(const QWidget& window)> density;
+        std::function<int(const TFont& font)> textHeight;
+    };
+    static ScreenMeasure RealScreen();
+    // Lets the scaling tests measure a screen of their own.
+    friend class TFormScreenForTests;
+
+    void ApplyScaling();
     void ApplyWindowFlags();
     void ArrangeTabOrderAndStacking();
     void UpdateScrollExtent();
@@ -91,4 +97,6 @@ private:
     Qt::WindowFlags borderIcons_ = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowMaximizeButtonHint;
     bool frameFitted_ = false;
+    ScreenMeasure screen_ = RealScreen();
+    bool scaled_ = false;
 };

@@ -1,10 +1,29 @@
 #include "DesignedLayout.h"
-#include "MainWindowFixture.h"
 #include "NamedRows.h"
 
+#include "FormReader.h"
 #include "MulDiv.h"
 #include "TButton.h"
+#include "TForm.h"
 #include "TLabel.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+// Stands a screen of the test's own in for the real one.
+class TFormScreenForTests {
+public:
+    static void Measure(TForm& form, int density, std::function<int(const TFont&)> textHeight)
+    {
+        form.screen_ = {[density](const QWidget&) { return density; }, std::move(textHeight)};
+    }
+};
 
 namespace {
 
@@ -16,24 +35,59 @@ struct ScreenCase : NamedRow {
     int button1FontHeight;
 };
 
-class Scaling : public MainWindow, public ::testing::WithParamInterface<ScreenCase> {};
+// The main window's definition read on a screen that measures as `c` says.
+class Scaling : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    void SetUp() override
+    {
+        const ScreenCase& c = GetParam();
+        TFormScreenForTests::Measure(form_, c.density, [this, c](const TFont& font) {
+            askedHeight_ = font.Height;
+            return c.measuredTextHeight;
+        });
+        const TNotifyEvent ignore = [](QObject*) {};
+        ReadForm(form_, QStringLiteral("TForm1"), QStringLiteral("ui/TFORM1"),
+                 {{QStringLiteral("Button1Click"), ignore},
+                  {QStringLiteral("Button2Click"), ignore},
+                  {QStringLiteral("SpeedButton1Click"), ignore}});
+    }
+
+    template <class Control>
+    Control& Find(const char* name)
+    {
+        auto* control = form_.Surface().findChild<Control*>(QLatin1String(name));
+        if (!control)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *control;
+    }
+
+    TForm form_;
+    int askedHeight_ = 0;
+};
 
 TEST_P(Scaling, ScalesPlacesSizesAndFontsByTheMeasuredTextHeight)
 {
     const ScreenCase& c = GetParam();
-    const QSize outer = Form().size();
-    int askedHeight = 0;
-    Form().ApplyScaling(c.density, [&](const TFont& font) {
-        askedHeight = font.Height;
-        return c.measuredTextHeight;
-    });
-    EXPECT_EQ(askedHeight, c.expectedWindowFontHeight);
-    EXPECT_EQ(Form().Button1->geometry(), c.button1);
-    EXPECT_EQ(Form().Button1->Font().Height, c.button1FontHeight);
-    EXPECT_EQ(Form().size(), outer); // the window itself keeps its size
+    EXPECT_EQ(askedHeight_, c.expectedWindowFontHeight);
+    EXPECT_EQ(Find<TButton>("Button1").geometry(), c.button1);
+    EXPECT_EQ(Find<TButton>("Button1").Font().Height, c.button1FontHeight);
     // Labels keep their measured size in their new font.
-    const QFontMetrics metrics(Form().Label4->font());
-    EXPECT_EQ(Form().Label4->size(), QSize(metrics.horizontalAdvance(QStringLiteral("(maggiore)")), metrics.height()));
+    const TLabel& label4 = Find<TLabel>("Label4");
+    const QFontMetrics metrics(label4.font());
+    EXPECT_EQ(label4.size(), QSize(metrics.horizontalAdvance(QStringLiteral("(maggiore)")), metrics.height()));
+    // The window itself keeps its designed outer size.
+    form_.ShowDesigned(Qt::WindowNoState);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+    EXPECT_EQ(form_.frameGeometry().size(), QSize(499, 390));
+}
+
+TEST_P(Scaling, HappensOnceHoweverOftenTheFormIsToldItIsLoaded)
+{
+    const ScreenCase& c = GetParam();
+    form_.Loaded();
+    form_.Loaded();
+    EXPECT_EQ(Find<TButton>("Button1").geometry(), c.button1);
+    EXPECT_EQ(Find<TButton>("Button1").Font().Height, c.button1FontHeight);
 }
 
 // Button1 is designed with a 13-pixel (10-point) font.

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "TApplication.h"
+
+// The one application object of the test run.
+TApplication& TheApplication();

@@ -1,0 +1,23 @@
+#include "TheApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TApplication* theApplication = nullptr;
+} // namespace
+
+TApplication& TheApplication()
+{
+    return *theApplication;
+}
+
+// The program's own application object, on Qt's offscreen platform with two
+// screens of different sizes side by side: the narrow one is the primary.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS_CONFIG);
+    ::testing::InitGoogleTest(&argc, argv);
+    TApplication application(argv[0]);
+    theApplication = &application;
+    return RUN_ALL_TESTS();
+}
