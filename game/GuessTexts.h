@@ -1,7 +1,9 @@
 #pragma once
 
-// What the guess turn says, word for word. The messages end with a space
-// because the number follows directly.
+// What the guess turn says, word for word, spaces included. The three
+// comparison messages end with a space because the number follows directly;
+// kSecretIsGreater also begins with one, as the game has always shown it.
+// kSecretChanged stands alone and has neither.
 namespace GuessTexts {
 inline constexpr const char* kEntryTitle = "Proponi un numero";
 inline constexpr const char* kEntryPrompt = "Scrivi il numero :";

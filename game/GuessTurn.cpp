@@ -1,6 +1,6 @@
 #include "GuessTurn.h"
 
-#include "ColourCycle.h"
+#include "ColorCycle.h"
 #include "GuessTexts.h"
 #include "SecretNumber.h"
 #include "SysUtils.h"
@@ -36,5 +36,5 @@ void PlayGuessTurn(SecretNumber& secret, TurnUi& ui)
     const std::int32_t guess = StrToInt(entry);
     ShowComparison(secret, ui, guess);
     ui.MessageBeep(MB_OK);
-    ui.SetColor(NextColour(ui.Color()));
+    ui.SetColor(NextColor(ui.Color()));
 }

@@ -16,7 +16,8 @@ public:
                             std::string& value) = 0;
     // Modal information message; returns when the player dismisses it.
     virtual void ShowMessage(const std::string& text) = 0;
-    // The desktop's sound of the given kind; does not wait for it to end.
+    // Sounds the desktop's bell, which is one sound whatever `type` says;
+    // does not wait for it to end.
     virtual void MessageBeep(unsigned type) = 0;
     virtual TColor Color() const = 0;
     virtual void SetColor(TColor color) = 0;

@@ -35,14 +35,14 @@ QByteArray resourceBytes(const QString& path)
 }
 
 // Little-endian fields of the Windows headers.
-std::uint32_t u16(const QByteArray& bytes, int at)
+std::uint16_t u16(const QByteArray& bytes, int at)
 {
-    return std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8;
+    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
 }
 
 std::int32_t i32(const QByteArray& bytes, int at)
 {
-    return std::int32_t(u16(bytes, at) | u16(bytes, at + 2) << 16);
+    return std::int32_t(u16(bytes, at) | std::uint32_t(u16(bytes, at + 2)) << 16);
 }
 
 QImage load(const QString& path)

@@ -24,6 +24,28 @@ void Bind(TForm& form, Control*& field, const char* name)
         throw EReadError(std::string("Field ") + name + " does not have a control");
 }
 
+// The platform's dialogs and bell for the turn, whose texts are UTF-8
+// std::string where the dialogs take QString. TForm1's own members of the
+// platform's names hide these functions inside the class.
+bool AskForText(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    QString text = QString::fromStdString(value);
+    if (!InputQuery(QString::fromStdString(caption), QString::fromStdString(prompt), text))
+        return false;
+    value = text.toStdString();
+    return true;
+}
+
+void ShowText(const std::string& text)
+{
+    ShowMessage(QString::fromStdString(text));
+}
+
+void SoundBell(unsigned type)
+{
+    MessageBeep(type);
+}
+
 } // namespace
 
 TForm1::TForm1(TForm1*& reference)
@@ -71,20 +93,15 @@ void TForm1::SpeedButton1Click(QObject*)
 
 bool TForm1::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
 {
-    QString text = QString::fromStdString(value);
-    const bool confirmed =
-        ::InputQuery(QString::fromStdString(caption), QString::fromStdString(prompt), text);
-    if (confirmed)
-        value = text.toStdString();
-    return confirmed;
+    return AskForText(caption, prompt, value);
 }
 
 void TForm1::ShowMessage(const std::string& text)
 {
-    ::ShowMessage(QString::fromStdString(text));
+    ShowText(text);
 }
 
 void TForm1::MessageBeep(unsigned type)
 {
-    ::MessageBeep(type);
+    SoundBell(type);
 }

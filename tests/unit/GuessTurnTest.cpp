@@ -1,4 +1,4 @@
-#include "ColourCycle.h"
+#include "ColorCycle.h"
 #include "Exception.h"
 #include "GuessTurn.h"
 #include "SecretNumber.h"
@@ -167,7 +167,7 @@ TEST(ColourCycle, StepsThroughFaceRedYellowAndRestartsFromAnyOtherColour)
                  {clYellow, clBtnFace},       {clWhite, clBtnFace}, {0x8000000Fu & 0xFF, clBtnFace},
                  {0x800000FFu, clBtnFace}};
     for (const auto& c : cases)
-        EXPECT_EQ(NextColour(c.from), c.to) << std::hex << c.from;
+        EXPECT_EQ(NextColor(c.from), c.to) << std::hex << c.from;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 
 // The background's next colour after a completed turn: button face, red,
 // yellow, and round again. Any colour off the cycle restarts it at button face.
-constexpr TColor NextColour(TColor current)
+constexpr TColor NextColor(TColor current)
 {
     switch (current) {
     case clBtnFace:
