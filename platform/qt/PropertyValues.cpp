@@ -49,6 +49,18 @@ QString ReadString(const QJsonValue& value)
     return value.toString();
 }
 
+// The value `table` gives the stored identifier: a colour, an enumeration
+// value or a member of a set.
+template <class Table>
+auto ValueNamed(const QJsonValue& value, const Table& table)
+{
+    const QString name = ReadString(value);
+    for (const auto& named : table)
+        if (name == QLatin1String(named.name))
+            return named.value;
+    RejectValue();
+}
+
 // A colour by its name (clRed, clBtnFace ...) or by its number.
 TColor ReadColor(const QJsonValue& value)
 {
@@ -58,20 +70,7 @@ TColor ReadColor(const QJsonValue& value)
             RejectValue();
         return static_cast<TColor>(number);
     }
-    const QString name = ReadString(value);
-    for (const NamedColor& named : kColorNames)
-        if (name == QLatin1String(named.name))
-            return named.value;
-    RejectValue();
-}
-
-int ReadIdentifier(const QJsonValue& value, const ValueTable& values)
-{
-    const QString name = ReadString(value);
-    for (const NamedValue& named : values)
-        if (name == QLatin1String(named.name))
-            return named.value;
-    RejectValue();
+    return ValueNamed(value, kColorNames);
 }
 
 // ["id1", "id2" ...]: the values of the identifiers listed, or-ed.
@@ -81,7 +80,7 @@ int ReadSet(const QJsonValue& value, const ValueTable& values)
         RejectValue();
     int set = 0;
     for (const QJsonValue& item : value.toArray())
-        set |= ReadIdentifier(item, values);
+        set |= ValueNamed(item, values);
     return set;
 }
 
@@ -133,7 +132,7 @@ void SetProperty(const PropertyTable<Target>& table, Target& target, const QStri
                    [&](const typename P::Font& kind) {
                        kind.set(target, ReadFont(value, kind.get(target), path + name + QLatin1Char('.')));
                    },
-                   [&](const typename P::Enumeration& kind) { kind.set(target, ReadIdentifier(value, kind.values)); },
+                   [&](const typename P::Enumeration& kind) { kind.set(target, ValueNamed(value, kind.values)); },
                    [&](const typename P::Set& kind) { kind.set(target, ReadSet(value, kind.values)); },
                    [&](const typename P::Event& kind) { kind.set(target, ReadHandler(value, handlers)); },
                },

@@ -6,7 +6,7 @@
 #include "TLabel.h"
 #include "TSpeedButton.h"
 
-#include <array>
+#include <vector>
 
 // Every class a window definition may name, and every property it may set:
 // a new property or control class is one more row here.
@@ -80,30 +80,46 @@ PropertyTable<TControl> CommonPlus(std::initializer_list<ControlProperty> own)
 
 const ControlProperty kCaption{"Caption", ControlProperty::String{&TControl::SetCaption}};
 
-const std::array<ControlClass, 4>& ControlClasses()
+const std::vector<ControlClass>& ControlClasses()
 {
-    static const std::array<ControlClass, 4> classes = {
-        ControlClass{"TButton", Create<TButton>, ControlOf<TButton>, QAccessible::NoRole, true,
-                     CommonPlus({
-                         kCaption,
-                         {"TabOrder", ControlProperty::Integer{&TControl::SetTabOrder}},
-                         {"TabStop", ControlProperty::Boolean{On(&TButton::SetTabStop)}},
-                     })},
-        ControlClass{"TSpeedButton", Create<TSpeedButton>, ControlOf<TSpeedButton>, QAccessible::Button, false,
-                     CommonPlus({
-                         kCaption,
-                         // Only the flat look is drawn; a raised resting frame is not offered.
-                         {"Flat", ControlProperty::Boolean{[](TControl&, bool flat) {
-                              if (!flat)
-                                  RejectValue();
-                          }}},
-                     })},
-        ControlClass{"TLabel", Create<TLabel>, ControlOf<TLabel>, QAccessible::StaticText, false,
-                     CommonPlus({kCaption})},
-        ControlClass{"TImage", Create<TImage>, ControlOf<TImage>, QAccessible::Graphic, false,
-                     CommonPlus({
-                         {"Picture", ControlProperty::String{On(&TImage::SetPicture)}},
-                     })},
+    static const std::vector<ControlClass> classes = {
+        {.name = "TButton",
+         .create = Create<TButton>,
+         .controlOf = ControlOf<TButton>,
+         .accessibleRole = QAccessible::NoRole,
+         .takesFocus = true,
+         .properties = CommonPlus({
+             kCaption,
+             {"TabOrder", ControlProperty::Integer{&TControl::SetTabOrder}},
+             {"TabStop", ControlProperty::Boolean{On(&TButton::SetTabStop)}},
+         })},
+        {.name = "TSpeedButton",
+         .create = Create<TSpeedButton>,
+         .controlOf = ControlOf<TSpeedButton>,
+         .accessibleRole = QAccessible::Button,
+         .takesFocus = false,
+         .properties = CommonPlus({
+             kCaption,
+             // Only the flat look is drawn; a raised resting frame is not offered.
+             {"Flat", ControlProperty::Boolean{[](TControl&, bool flat) {
+                  if (!flat)
+                      RejectValue();
+              }}},
+         })},
+        {.name = "TLabel",
+         .create = Create<TLabel>,
+         .controlOf = ControlOf<TLabel>,
+         .accessibleRole = QAccessible::StaticText,
+         .takesFocus = false,
+         .properties = CommonPlus({kCaption})},
+        {.name = "TImage",
+         .create = Create<TImage>,
+         .controlOf = ControlOf<TImage>,
+         .accessibleRole = QAccessible::Graphic,
+         .takesFocus = false,
+         .properties = CommonPlus({
+             {"Picture", ControlProperty::String{On(&TImage::SetPicture)}},
+         })},
     };
     return classes;
 }
