@@ -1,21 +1,17 @@
 #!/usr/bin/env python3
-"""Checks what a desktop gets from trambello: the installed tree and the .deb.
+"""Checks what a desktop gets from `cmake --install` of trambello.
 
-  check_install.py install --build DIR --source DIR --version V --icon-sizes "16 24 ..."
-      cmake --install into a staging prefix; the launcher and the AppStream
-      file pass their validators with no error and no warning; the icons are
-      PNGs of their sizes, the same as the artwork; the ids agree; and the
-      launcher's Exec line starts a window whose WM_CLASS is the launcher's
-      StartupWMClass, with its icon.
+  check_install.py --build DIR --source DIR --version V --icon-sizes "16 24 ..."
 
-  check_install.py deb --build DIR --source DIR --version V --icon-sizes "..."
-      cpack -G DEB; the package's fields, its file list and modes; and every
-      library, platform plugin, icon reader and font that the packaged program
-      really loads (read from /proc/PID/maps while it runs) comes from a
-      package that its Depends pull in.
+cmake --install into a staging prefix; the launcher and the AppStream file
+pass their validators with no error and no warning; the manual page renders
+with no warning; the icons are PNGs of their sizes, the same as the artwork;
+the ids agree; and the launcher's Exec line starts a window whose WM_CLASS is
+the launcher's StartupWMClass, with its icon. check_package.py uses the
+launcher run for the Debian package.
 
-Needs desktop-file-validate, appstreamcli, Xvfb, xdotool, xprop, dpkg-deb,
-dpkg-shlibdeps; a missing tool is a failure, not a skip.
+Needs desktop-file-validate, appstreamcli, man, Xvfb, xdotool, xprop; a
+missing tool is a failure, not a skip.
 """
 
 import argparse
@@ -103,12 +99,22 @@ def validate_metainfo(path):
         ok(f"appstreamcli validate --no-net {os.path.basename(path)}: {output.splitlines()[-1] if output else ''}")
 
 
+def validate_manual(path):
+    """man --warnings prints groff's complaints on standard error."""
+    result = run(["man", "--warnings", "-l", path], env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="0"))
+    if result.returncode != 0 or result.stderr.strip():
+        fail(f"man --warnings -l {os.path.basename(path)} exited {result.returncode}:\n{result.stderr.strip()}")
+    else:
+        ok(f"man --warnings -l {os.path.basename(path)}: no warning")
+
+
 def check_tree(root, source, version, sizes):
     """root is the installed prefix (…/usr)."""
     binary = os.path.join(root, "bin", PROGRAM)
     desktop = os.path.join(root, "share", "applications", APP_ID + ".desktop")
     metainfo = os.path.join(root, "share", "metainfo", APP_ID + ".metainfo.xml")
-    for path in (binary, desktop, metainfo):
+    manual = os.path.join(root, "share", "man", "man6", PROGRAM + ".6")
+    for path in (binary, desktop, metainfo, manual):
         if not os.path.isfile(path):
             fail(f"not installed: {os.path.relpath(path, root)}")
     if failures:
@@ -121,6 +127,7 @@ def check_tree(root, source, version, sizes):
 
     validate_desktop(desktop)
     validate_metainfo(metainfo)
+    validate_manual(manual)
 
     entry = read_desktop_entry(desktop)
     before = len(failures)
@@ -287,184 +294,8 @@ def run_from_launcher(entry, bindir, on_window=None):
                 fail(f"the program ended with {process.returncode}: {errors}")
 
 
-# ---------------------------------------------------------------- the package
-
-def installed_packages():
-    """name -> (depends groups, essential) for every installed package, plus provides -> names."""
-    out = run(["dpkg-query", "-W", "-f",
-               "${Package}\t${Status}\t${Essential}\t${Pre-Depends}\t${Depends}\t${Provides}\n"]).stdout
-    packages, provides = {}, {}
-    for line in out.splitlines():
-        name, status, essential, pre, dep, prov = (line.split("\t") + [""] * 6)[:6]
-        if not status.endswith(" installed"):
-            continue
-        packages[name] = (parse_depends(", ".join(x for x in (pre, dep) if x)), essential == "yes")
-        for p in parse_depends(prov):
-            for alt in p:
-                provides.setdefault(alt, set()).add(name)
-    return packages, provides
-
-
-def parse_depends(field):
-    groups = []
-    for group in field.split(","):
-        names = [re.sub(r"[\s(:].*", "", alt.strip()) for alt in group.split("|")]
-        names = [n for n in names if n]
-        if names:
-            groups.append(names)
-    return groups
-
-
-def dependency_closure(roots, packages, provides):
-    """Installed packages that the dependency groups `roots` bring in."""
-    closure, todo = set(), list(roots)
-    while todo:
-        group = todo.pop()
-        for alt in group:
-            candidates = ([alt] if alt in packages else []) + sorted(provides.get(alt, ()))
-            chosen = [c for c in candidates if c in packages]
-            if chosen:
-                for c in chosen:
-                    if c not in closure:
-                        closure.add(c)
-                        todo.extend(packages[c][0])
-                break
-    return closure
-
-
-def owner(path):
-    result = run(["dpkg-query", "-S", path])
-    if result.returncode != 0:
-        # A merged /usr: /lib/... and /usr/lib/... are the same file.
-        alt = path[4:] if path.startswith("/usr/") else "/usr" + path
-        result = run(["dpkg-query", "-S", alt])
-    if result.returncode != 0:
-        return None
-    return result.stdout.split(":")[0].split(",")[0].strip()
-
-
-def mapped_files(pid):
-    with open(f"/proc/{pid}/maps") as f:
-        return sorted({line.split(None, 5)[5].strip() for line in f
-                       if len(line.split(None, 5)) == 6 and line.split(None, 5)[5].startswith("/")})
-
-
-def check_deb(build, version, sizes, work):
-    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
-    result = run(["cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", work])
-    if result.returncode != 0:
-        fail(f"cpack exited {result.returncode}:\n{result.stdout}{result.stderr}")
-        return
-    deb = os.path.join(work, f"{PROGRAM}_{version}_{arch}.deb")
-    if not os.path.isfile(deb):
-        fail(f"cpack made no {os.path.basename(deb)}: {os.listdir(work)}")
-        return
-    ok(f"cpack made {os.path.basename(deb)}")
-
-    fields = {}
-    for name in ("Package", "Version", "Architecture", "Section", "Maintainer", "Depends", "Description"):
-        fields[name] = run(["dpkg-deb", "-f", deb, name]).stdout.strip()
-    expected = {"Package": PROGRAM, "Version": version, "Architecture": arch, "Section": "games"}
-    for name, value in expected.items():
-        if fields[name] != value:
-            fail(f"{name} is {fields[name]!r}, not {value!r}")
-    if not re.fullmatch(r".+ <[^ @]+@[^ @]+>", fields["Maintainer"]):
-        fail(f"Maintainer {fields['Maintainer']!r} is not 'name <address>'")
-    if len(fields["Description"].splitlines()) < 2:
-        fail(f"Description has no long text: {fields['Description']!r}")
-    print("Depends: " + fields["Depends"], flush=True)
-
-    before = len(failures)
-    listing = run(["dpkg-deb", "-c", deb]).stdout.splitlines()
-    paths = {}
-    for line in listing:
-        parts = line.split(None, 5)
-        mode, owners, path = parts[0], parts[1], parts[5].split(" -> ")[0]
-        paths[path.rstrip("/")] = mode
-        if owners != "root/root":
-            fail(f"{path} belongs to {owners}")
-        if not path.startswith("./usr/") and path != "./usr/" and path != "./":
-            fail(f"{path} lies outside /usr")
-        if mode.startswith("-") and mode not in ("-rw-r--r--", "-rwxr-xr-x"):
-            fail(f"{path} has mode {mode}")
-    wanted = {f"./usr/bin/{PROGRAM}": "-rwxr-xr-x",
-              f"./usr/share/applications/{APP_ID}.desktop": "-rw-r--r--",
-              f"./usr/share/metainfo/{APP_ID}.metainfo.xml": "-rw-r--r--"}
-    wanted.update({f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png": "-rw-r--r--" for n in sizes})
-    for path, mode in wanted.items():
-        if paths.get(path) != mode:
-            fail(f"{path}: {'missing' if path not in paths else 'mode ' + paths[path]}")
-    files = [p for p, m in paths.items() if m.startswith("-")]
-    if sorted(files) != sorted(wanted):
-        fail(f"files beyond the expected ones: {sorted(set(files) - set(wanted))}")
-    ok(f"package holds {len(files)} files, root-owned, with their modes", before)
-
-    extracted = os.path.join(work, "root")
-    subprocess.run(["dpkg-deb", "-x", deb, extracted], check=True)
-    binary = os.path.join(extracted, "usr", "bin", PROGRAM)
-    sections = run(["readelf", "-S", "-W", binary]).stdout
-    if ".debug_info" in sections or ".symtab" in sections:
-        fail("the packaged program is not stripped")
-
-    depends = parse_depends(fields["Depends"])
-    packages, provides = installed_packages()
-    missing_here = [g for g in depends if not any(a in packages or a in provides for a in g)]
-    if missing_here:
-        fail(f"Depends {missing_here} are not installed here, cannot follow them")
-    closure = dependency_closure(depends, packages, provides)
-    # Essential packages are always there; what they merely depend on (libc6,
-    # libgcc-s1) is not, and a program that links it must say so.
-    closure |= {name for name, (_, ess) in packages.items() if ess}
-
-    needed = run(["readelf", "-d", "-W", binary]).stdout
-    sonames = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", needed)
-
-    loaded = []
-
-    def record(pid):
-        loaded.extend(mapped_files(pid))
-
-    entry = read_desktop_entry(os.path.join(extracted, "usr", "share", "applications", APP_ID + ".desktop"))
-    run_from_launcher(entry, os.path.join(extracted, "usr", "bin"), record)
-    if not loaded:
-        fail("could not read what the running program loaded")
-        return
-
-    # What the program cannot do without: the libraries it links, the platform
-    # plugin that drew its window, the reader of its .ico icon, its fonts.
-    # Other plugins Qt opens only because they are installed (svg, jpeg, ...).
-    essential_files = []
-    for path in loaded:
-        base = os.path.basename(path)
-        if any(base == s or base.startswith(s + ".") for s in sonames):
-            essential_files.append(path)
-        elif "/plugins/platforms/" in path or path.endswith("/plugins/imageformats/libqico.so"):
-            essential_files.append(path)
-        elif re.search(r"\.(ttf|otf|pfb|ttc)$", path):
-            essential_files.append(path)
-    linked = [p for p in essential_files if "/plugins/" not in p and not re.search(r"\.(ttf|otf|pfb|ttc)$", p)]
-    if len(linked) < len(sonames):
-        fail(f"linked libraries {sonames}, but only {linked} are mapped")
-    if not any("/plugins/platforms/" in p for p in essential_files):
-        fail("no platform plugin is mapped")
-    if not any(p.endswith("libqico.so") for p in essential_files):
-        fail("the ico reader is not mapped: the icon did not load")
-    if not any(re.search(r"\.(ttf|otf|pfb|ttc)$", p) for p in essential_files):
-        fail("no font file is mapped")
-
-    for path in essential_files:
-        pkg = owner(path)
-        if pkg is None:
-            fail(f"{path}: no installed package owns it")
-        elif pkg not in closure:
-            fail(f"{path} comes from {pkg}, which Depends does not pull in")
-        else:
-            ok(f"{path} <- {pkg}")
-
-
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("what", choices=("install", "deb"))
     parser.add_argument("--build", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--version", required=True)
@@ -472,22 +303,20 @@ def main():
     args = parser.parse_args()
     sizes = [int(s) for s in args.icon_sizes.replace(";", " ").split()]
 
-    need_tools("cmake", "Xvfb", "xdotool", "xprop")
+    need_tools("cmake", "Xvfb", "xdotool", "xprop", "desktop-file-validate", "appstreamcli", "man")
     with tempfile.TemporaryDirectory(prefix="trambello-dist-") as work:
-        if args.what == "install":
-            need_tools("desktop-file-validate", "appstreamcli")
-            prefix = os.path.join(work, "usr")
-            result = run(["cmake", "--install", args.build, "--prefix", prefix])
-            if result.returncode != 0:
-                fail(f"cmake --install exited {result.returncode}:\n{result.stdout}{result.stderr}")
-            else:
-                entry = check_tree(prefix, args.source, args.version, sizes)
-                if entry is not None and not failures:
-                    run_from_launcher(entry, os.path.join(prefix, "bin"))
+        prefix = os.path.join(work, "usr")
+        result = run(["cmake", "--install", args.build, "--prefix", prefix])
+        if result.returncode != 0:
+            fail(f"cmake --install exited {result.returncode}:\n{result.stdout}{result.stderr}")
         else:
-            need_tools("cpack", "dpkg-deb", "dpkg-shlibdeps", "readelf")
-            check_deb(args.build, args.version, sizes, work)
+            entry = check_tree(prefix, args.source, args.version, sizes)
+            if entry is not None and not failures:
+                run_from_launcher(entry, os.path.join(prefix, "bin"))
+    return verdict()
 
+
+def verdict():
     if failures:
         print(f"{len(failures)} problem(s)")
         return 1

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need,
-# and only those that are missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages that building and playing need; with --test
+# also those of the test command, with --bench those of the benchmarks. Only
+# what is missing is installed; apt-get runs as root, or through sudo.
 set -euo pipefail
 
+# Building and playing.
 packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  cmake ninja-build g++ qt6-base-dev
   fonts-dejavu-core fonts-dejavu-extra
-  googletest libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils xclip openbox wmctrl imagemagick
-  dbus dbus-x11 at-spi2-core python3-pyatspi
 )
-if [ "${1:-}" = "--test" ]; then
-  packages+=(clang libclang-rt-14-dev devscripts hyperfine desktop-file-utils appstream dpkg-dev)
-fi
+
+# The tests: GoogleTest; the end-to-end tests' X server, window manager,
+# input, screenshots and accessibility; the fuzzer's clang; the install,
+# package and hardening checks.
+test_packages=(
+  libgtest-dev
+  xvfb xdotool x11-utils xclip openbox wmctrl imagemagick
+  dbus at-spi2-core python3-pyatspi
+  clang libclang-rt-14-dev
+  build-essential debhelper lintian devscripts man-db git
+  desktop-file-utils appstream
+)
+bench_packages=(libbenchmark-dev xvfb)
+case "${1:-}" in
+  --test) packages+=("${test_packages[@]}") ;;
+  --bench) packages+=("${bench_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

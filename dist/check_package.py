@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Builds the Debian package from the working tree, as Debian builds it, and checks it.
+
+  check_package.py --source DIR --version V --icon-sizes "16 24 ..."
+
+The working tree (tracked files and new ones that git does not ignore, as
+they are on disk) is copied to a temporary folder and built there with
+dpkg-buildpackage, source and binary, without the package's own tests: the
+suite runs them already. Then:
+
+- lintian --pedantic on the .changes reports no error and no warning;
+- the fields: name, version, architecture, Section games, the Qt libraries
+  and the DejaVu fonts in Depends, qt6-wayland in Recommends;
+- the files: exactly the program in /usr/games, its launcher, AppStream
+  entry, icons, the compressed manual page, copyright and changelog,
+  root-owned, with modes 644 and 755, the program stripped; the manual page
+  renders with no warning;
+- the packaged program, started from its own launcher under Xvfb, maps no
+  library, platform plugin, icon reader or font from a package that its
+  Depends do not pull in.
+
+Needs dpkg-buildpackage with the build dependencies, lintian, git, man,
+Xvfb, xdotool, xprop; a missing tool is a failure, not a skip.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+from check_install import (APP_ID, PROGRAM, fail, failures, need_tools, ok, read_desktop_entry, run,
+                           run_from_launcher, validate_manual, verdict)
+
+BUILD_TIMEOUT = 1500  # seconds
+
+
+def copy_working_tree(source, dest):
+    listed = run(["git", "-C", source, "ls-files", "-z", "--cached", "--others", "--exclude-standard"])
+    if listed.returncode != 0:
+        fail(f"git ls-files in {source}: {listed.stderr.strip()}")
+        return False
+    for rel in sorted(set(listed.stdout.split("\0")) - {""}):
+        path = os.path.join(source, rel)
+        if not os.path.lexists(path):
+            continue  # deleted in the working tree, not yet in git
+        target = os.path.join(dest, rel)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copy2(path, target, follow_symlinks=False)
+    return True
+
+
+def build_package(source, work, version, arch):
+    """Returns the paths of the .changes and the .deb, or None."""
+    tree = os.path.join(work, f"{PROGRAM}-{version}")
+    if not copy_working_tree(source, tree):
+        return None
+    env = dict(os.environ, DEB_BUILD_OPTIONS="nocheck parallel=2")
+    log = os.path.join(work, "build.log")
+    with open(log, "w") as out:
+        result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-F"], cwd=tree, env=env,
+                                stdout=out, stderr=subprocess.STDOUT, timeout=BUILD_TIMEOUT)
+    if result.returncode != 0:
+        with open(log) as f:
+            tail = f.read()[-4000:]
+        fail(f"dpkg-buildpackage exited {result.returncode}:\n{tail}")
+        return None
+    changes = os.path.join(work, f"{PROGRAM}_{version}_{arch}.changes")
+    deb = os.path.join(work, f"{PROGRAM}_{version}_{arch}.deb")
+    for path in (changes, deb):
+        if not os.path.isfile(path):
+            fail(f"dpkg-buildpackage made no {os.path.basename(path)}: {sorted(os.listdir(work))}")
+            return None
+    ok(f"dpkg-buildpackage made {os.path.basename(deb)} and its source package")
+    return changes, deb
+
+
+def check_lintian(changes):
+    result = run(["lintian", "--pedantic", "--display-info", "--show-overrides", changes])
+    tags = [line for line in result.stdout.splitlines() if re.match(r"[EWIPXO]: ", line)]
+    print("lintian --pedantic --display-info --show-overrides:", flush=True)
+    for line in tags:
+        print("  " + line, flush=True)
+    bad = [line for line in tags if line.startswith(("E: ", "W: "))]
+    if bad or result.returncode != 0:
+        fail(f"lintian: {len(bad)} error(s) or warning(s), exit {result.returncode} {result.stderr.strip()}")
+    else:
+        ok(f"lintian: no error, no warning ({len(tags)} informational, pedantic or overridden)")
+
+
+def parse_depends(field):
+    groups = []
+    for group in field.split(","):
+        names = [re.sub(r"[\s(:].*", "", alt.strip()) for alt in group.split("|")]
+        names = [n for n in names if n]
+        if names:
+            groups.append(names)
+    return groups
+
+
+def check_fields(deb, version, arch):
+    names = ("Package", "Version", "Architecture", "Section", "Priority", "Maintainer", "Depends",
+             "Recommends", "Homepage", "Description")
+    fields = {name: run(["dpkg-deb", "-f", deb, name]).stdout.strip() for name in names}
+    before = len(failures)
+    expected = {"Package": PROGRAM, "Version": version, "Architecture": arch, "Section": "games",
+                "Priority": "optional", "Recommends": "qt6-wayland"}
+    for name, value in expected.items():
+        if fields[name] != value:
+            fail(f"{name} is {fields[name]!r}, not {value!r}")
+    if not re.fullmatch(r".+ <[^ @]+@[^ @]+>", fields["Maintainer"]):
+        fail(f"Maintainer {fields['Maintainer']!r} is not 'name <address>'")
+    if not fields["Homepage"].startswith("https://"):
+        fail(f"Homepage is {fields['Homepage']!r}")
+    if len(fields["Description"].splitlines()) < 2:
+        fail(f"Description has no long text: {fields['Description']!r}")
+    depends = {alt for group in parse_depends(fields["Depends"]) for alt in group}
+    for needed in ("fonts-dejavu-core", "fonts-dejavu-extra", "libqt6core6", "libqt6gui6",
+                   "libqt6widgets6", "libc6", "libstdc++6"):
+        if needed not in depends:
+            fail(f"Depends lacks {needed}: {fields['Depends']}")
+    ok(f"fields: {PROGRAM} {version} {arch}, Section games; Depends: {fields['Depends']}", before)
+    return parse_depends(fields["Depends"])
+
+
+def expected_files(sizes):
+    """Path in the package -> mode."""
+    files = {f"./usr/games/{PROGRAM}": "-rwxr-xr-x"}
+    data = [f"./usr/share/applications/{APP_ID}.desktop",
+            f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
+            f"./usr/share/man/man6/{PROGRAM}.6.gz",
+            f"./usr/share/doc/{PROGRAM}/copyright",
+            f"./usr/share/doc/{PROGRAM}/changelog.gz"]
+    data += [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in sizes]
+    files.update({path: "-rw-r--r--" for path in data})
+    return files
+
+
+def check_file_list(deb, sizes):
+    before = len(failures)
+    modes = {}
+    for line in run(["dpkg-deb", "-c", deb]).stdout.splitlines():
+        parts = line.split(None, 5)
+        mode, owners, path = parts[0], parts[1], parts[5].split(" -> ")[0].rstrip("/")
+        modes[path] = mode
+        if owners != "root/root":
+            fail(f"{path} belongs to {owners}")
+        if mode.startswith("d") and mode != "drwxr-xr-x":
+            fail(f"folder {path} has mode {mode}")
+    wanted = expected_files(sizes)
+    for path, mode in wanted.items():
+        if modes.get(path) != mode:
+            fail(f"{path}: {'missing' if path not in modes else 'mode ' + modes[path]}")
+    files = {p for p, m in modes.items() if not m.startswith("d")}
+    if files != set(wanted):
+        fail(f"files beyond the expected ones: {sorted(files - set(wanted))}")
+    ok(f"package holds the {len(wanted)} expected files, root-owned, with their modes", before)
+
+
+def check_unpacked(root):
+    binary = os.path.join(root, "usr", "games", PROGRAM)
+    sections = run(["readelf", "-S", "-W", binary]).stdout
+    if ".debug_info" in sections or ".symtab" in sections or not sections:
+        fail("the packaged program is not stripped")
+    else:
+        ok("the packaged program is stripped")
+    validate_manual(os.path.join(root, "usr", "share", "man", "man6", PROGRAM + ".6.gz"))
+
+
+# ------------------------------------------------ what the running program loads
+
+def installed_packages():
+    """name -> (depends groups, essential) for every installed package, plus provides -> names."""
+    out = run(["dpkg-query", "-W", "-f",
+               "${Package}\t${Status}\t${Essential}\t${Pre-Depends}\t${Depends}\t${Provides}\n"]).stdout
+    packages, provides = {}, {}
+    for line in out.splitlines():
+        name, status, essential, pre, dep, prov = (line.split("\t") + [""] * 6)[:6]
+        if not status.endswith(" installed"):
+            continue
+        packages[name] = (parse_depends(", ".join(x for x in (pre, dep) if x)), essential == "yes")
+        for p in parse_depends(prov):
+            for alt in p:
+                provides.setdefault(alt, set()).add(name)
+    return packages, provides
+
+
+def dependency_closure(roots, packages, provides):
+    """Installed packages that the dependency groups `roots` bring in."""
+    closure, todo = set(), list(roots)
+    while todo:
+        group = todo.pop()
+        for alt in group:
+            candidates = ([alt] if alt in packages else []) + sorted(provides.get(alt, ()))
+            chosen = [c for c in candidates if c in packages]
+            if chosen:
+                for c in chosen:
+                    if c not in closure:
+                        closure.add(c)
+                        todo.extend(packages[c][0])
+                break
+    return closure
+
+
+def owner(path):
+    result = run(["dpkg-query", "-S", path])
+    if result.returncode != 0:
+        # A merged /usr: /lib/... and /usr/lib/... are the same file.
+        alt = path[4:] if path.startswith("/usr/") else "/usr" + path
+        result = run(["dpkg-query", "-S", alt])
+    if result.returncode != 0:
+        return None
+    return result.stdout.split(":")[0].split(",")[0].strip()
+
+
+def mapped_files(pid):
+    with open(f"/proc/{pid}/maps") as f:
+        return sorted({line.split(None, 5)[5].strip() for line in f
+                       if len(line.split(None, 5)) == 6 and line.split(None, 5)[5].startswith("/")})
+
+
+def is_font(path):
+    return re.search(r"\.(ttf|otf|pfb|ttc)$", path) is not None
+
+
+def check_loaded_files(root, depends):
+    """Runs the packaged program from its launcher; what it cannot do without
+    must come from packages that Depends pulls in."""
+    packages, provides = installed_packages()
+    missing_here = [g for g in depends if not any(a in packages or a in provides for a in g)]
+    if missing_here:
+        fail(f"Depends {missing_here} are not installed here, cannot follow them")
+    closure = dependency_closure(depends, packages, provides)
+    # Essential packages are always there; what they merely depend on (libc6,
+    # libgcc-s1) is not, and a program that links it must say so.
+    closure |= {name for name, (_, essential) in packages.items() if essential}
+
+    binary = os.path.join(root, "usr", "games", PROGRAM)
+    sonames = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]",
+                         run(["readelf", "-d", "-W", binary]).stdout)
+    loaded = []
+    entry = read_desktop_entry(os.path.join(root, "usr", "share", "applications", APP_ID + ".desktop"))
+    run_from_launcher(entry, os.path.join(root, "usr", "games"), lambda pid: loaded.extend(mapped_files(pid)))
+    if not loaded:
+        fail("could not read what the running program loaded")
+        return
+
+    # The libraries it links, the platform plugin that drew its window, the
+    # reader of its .ico icon, its fonts. Qt opens other plugins only because
+    # they are installed (svg, jpeg, ...).
+    essential_files = [p for p in loaded
+                       if any(os.path.basename(p) == s or os.path.basename(p).startswith(s + ".") for s in sonames)
+                       or "/plugins/platforms/" in p or p.endswith("/plugins/imageformats/libqico.so")
+                       or is_font(p)]
+    linked = [p for p in essential_files if "/plugins/" not in p and not is_font(p)]
+    if len(linked) < len(sonames):
+        fail(f"linked libraries {sonames}, but only {linked} are mapped")
+    if not any("/plugins/platforms/" in p for p in essential_files):
+        fail("no platform plugin is mapped")
+    if not any(p.endswith("libqico.so") for p in essential_files):
+        fail("the ico reader is not mapped: the icon did not load")
+    if not any(is_font(p) for p in essential_files):
+        fail("no font file is mapped")
+    for path in essential_files:
+        package = owner(path)
+        if package is None:
+            fail(f"{path}: no installed package owns it")
+        elif package not in closure:
+            fail(f"{path} comes from {package}, which Depends does not pull in")
+        else:
+            ok(f"{path} <- {package}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--icon-sizes", required=True)
+    args = parser.parse_args()
+    sizes = [int(s) for s in args.icon_sizes.replace(";", " ").split()]
+
+    need_tools("git", "dpkg-buildpackage", "dpkg-deb", "lintian", "readelf", "man", "Xvfb", "xdotool", "xprop")
+    arch = run(["dpkg", "--print-architecture"]).stdout.strip()
+    with tempfile.TemporaryDirectory(prefix="trambello-package-") as work:
+        built = build_package(args.source, work, args.version, arch)
+        if built is not None:
+            changes, deb = built
+            check_lintian(changes)
+            depends = check_fields(deb, args.version, arch)
+            check_file_list(deb, sizes)
+            root = os.path.join(work, "root")
+            subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+            check_unpacked(root)
+            check_loaded_files(root, depends)
+    return verdict()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
