@@ -294,14 +294,17 @@ def run_from_launcher(entry, bindir, on_window=None):
                 fail(f"the program ended with {process.returncode}: {errors}")
 
 
-def main():
+def parse_arguments(*options):
+    """--source, --version, --icon-sizes and `options`, all required; returns them and the sizes."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("--build", required=True)
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--version", required=True)
-    parser.add_argument("--icon-sizes", required=True)
+    for name in ("--source", "--version", "--icon-sizes") + options:
+        parser.add_argument(name, required=True)
     args = parser.parse_args()
-    sizes = [int(s) for s in args.icon_sizes.replace(";", " ").split()]
+    return args, [int(s) for s in args.icon_sizes.replace(";", " ").split()]
+
+
+def main():
+    args, sizes = parse_arguments("--build")
 
     need_tools("cmake", "Xvfb", "xdotool", "xprop", "desktop-file-validate", "appstreamcli", "man")
     with tempfile.TemporaryDirectory(prefix="trambello-dist-") as work:

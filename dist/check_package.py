@@ -23,7 +23,6 @@ Needs dpkg-buildpackage with the build dependencies, lintian, git, man,
 Xvfb, xdotool, xprop; a missing tool is a failure, not a skip.
 """
 
-import argparse
 import os
 import re
 import shutil
@@ -31,8 +30,8 @@ import subprocess
 import sys
 import tempfile
 
-from check_install import (APP_ID, PROGRAM, fail, failures, need_tools, ok, read_desktop_entry, run,
-                           run_from_launcher, validate_manual, verdict)
+from check_install import (APP_ID, PROGRAM, fail, failures, need_tools, ok, parse_arguments, read_desktop_entry,
+                           run, run_from_launcher, validate_manual, verdict)
 
 BUILD_TIMEOUT = 1500  # seconds
 
@@ -274,12 +273,7 @@ def check_loaded_files(root, depends):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--source", required=True)
-    parser.add_argument("--version", required=True)
-    parser.add_argument("--icon-sizes", required=True)
-    args = parser.parse_args()
-    sizes = [int(s) for s in args.icon_sizes.replace(";", " ").split()]
+    args, sizes = parse_arguments()
 
     need_tools("git", "dpkg-buildpackage", "dpkg-deb", "lintian", "readelf", "man", "Xvfb", "xdotool", "xprop")
     arch = run(["dpkg", "--print-architecture"]).stdout.strip()
