@@ -12,7 +12,8 @@ suite runs them already. Then:
 - the fields: name, version, architecture, Section games, the Qt libraries
   and the DejaVu fonts in Depends, qt6-wayland in Recommends;
 - the files: exactly the program in /usr/games, its launcher, AppStream
-  entry, icons, the compressed manual page, copyright and changelog,
+  entry, icons, the compressed manual page, copyright, changelog and
+  lintian overrides,
   root-owned, with modes 644 and 755, the program stripped; the manual page
   renders with no warning;
 - the packaged program, started from its own launcher under Xvfb, maps no
@@ -131,7 +132,8 @@ def expected_files(sizes):
             f"./usr/share/metainfo/{APP_ID}.metainfo.xml",
             f"./usr/share/man/man6/{PROGRAM}.6.gz",
             f"./usr/share/doc/{PROGRAM}/copyright",
-            f"./usr/share/doc/{PROGRAM}/changelog.gz"]
+            f"./usr/share/doc/{PROGRAM}/changelog.gz",
+            f"./usr/share/lintian/overrides/{PROGRAM}"]
     data += [f"./usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in sizes]
     files.update({path: "-rw-r--r--" for path in data})
     return files
