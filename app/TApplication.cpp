@@ -7,6 +7,7 @@
 #include "QuitSignals.h"
 #include "ShowCommand.h"
 #include "Title.h"
+#include "WindowAccessibility.h"
 
 #include <QIcon>
 
@@ -29,6 +30,7 @@ TApplication::TApplication(const char* programPath)
     QApplication::setWindowIcon(QIcon(kMainIcon));
     SetErrorReport(ReportActionError);
     InstallControlAccessibility();
+    InstallWindowAccessibility();
     quitSignals_ = std::make_unique<QuitSignals>([this] { Terminate(); });
 }
 

@@ -6,6 +6,7 @@
 #include "MessageBeep.h"
 #include "MessageDialog.h"
 #include "ReadErrors.h"
+#include "SpokenSymbols.h"
 #include "TButton.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -36,9 +37,10 @@ bool AskForText(const std::string& caption, const std::string& prompt, std::stri
     return true;
 }
 
+// Assistive technology reads the comparison symbols in words.
 void ShowText(const std::string& text)
 {
-    ShowMessage(QString::fromStdString(text));
+    ShowMessage(QString::fromStdString(text), QString::fromStdString(SpokenSymbols(text)));
 }
 
 void SoundBell(unsigned type)
@@ -59,6 +61,9 @@ TForm1::TForm1(TForm1*& reference)
              });
     BindFields();
     Image1->setAccessibleName(QStringLiteral("Disegno di una bambina"));
+    // The legend's symbols are read as the words they stand for.
+    for (TLabel* symbol : {Label1, Label2, Label3})
+        symbol->setAccessibleName(QString::fromStdString(SpokenSymbols(symbol->Caption().toStdString())));
 }
 
 void TForm1::BindFields()

@@ -2,6 +2,7 @@
 
 #include "DialogButton.h"
 #include "DialogFrame.h"
+#include "FieldLabel.h"
 #include "PlainTextLabel.h"
 
 #include <QDialog>
@@ -31,16 +32,15 @@ int ContentWidth(const QDialog& dialog, const QString& prompt)
     return std::max(base, std::min(metrics.size(0, prompt).width(), widest));
 }
 
-void AddPrompt(QDialog& dialog, QVBoxLayout& layout, const QString& prompt, int width)
+QLabel* AddPrompt(QDialog& dialog, QVBoxLayout& layout, const QString& prompt, int width)
 {
-    // No buddy for the prompt: a buddy would turn any '&' in it into a shortcut.
     QLabel* label = NewPlainTextLabel(&dialog, prompt, width);
     label->setObjectName(QStringLiteral("prompt"));
     layout.addWidget(label, 0, Qt::AlignLeft);
+    return label;
 }
 
-QLineEdit* AddEditBox(QDialog& dialog, QVBoxLayout& layout, const QString& prompt, const QString& value,
-                      int width)
+QLineEdit* AddEditBox(QDialog& dialog, QVBoxLayout& layout, const QString& value, int width)
 {
     auto* edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("value"));
@@ -48,7 +48,6 @@ QLineEdit* AddEditBox(QDialog& dialog, QVBoxLayout& layout, const QString& promp
     edit->setText(value);
     // Selected, so that the first key typed replaces the old value.
     edit->selectAll();
-    edit->setAccessibleName(prompt);
     edit->setFixedWidth(width);
     layout.addWidget(edit);
     return edit;
@@ -92,8 +91,10 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value)
     layout->setSpacing(kPromptGap);
 
     const int width = ContentWidth(dialog, prompt);
-    AddPrompt(dialog, *layout, prompt, width);
-    QLineEdit* edit = AddEditBox(dialog, *layout, prompt, value, width);
+    QLabel* label = AddPrompt(dialog, *layout, prompt, width);
+    QLineEdit* edit = AddEditBox(dialog, *layout, value, width);
+    // The box is named by the prompt, which a screen reader then speaks once.
+    TieLabelToField(*label, *edit);
     QPushButton* ok = AddButtons(dialog, *layout);
     QWidget::setTabOrder(edit, ok);
     edit->setFocus();

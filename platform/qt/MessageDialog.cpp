@@ -4,6 +4,7 @@
 #include "DialogButton.h"
 #include "DialogFrame.h"
 #include "PlainTextLabel.h"
+#include "WindowAccessibility.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,12 +18,23 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
 
+// What a box shows beside its text. The error box's stop sign is named for
+// assistive technology, and the box is announced as an alert.
+struct BoxKind {
+    QIcon icon;
+    QString iconName;
+    bool alert = false;
+};
+
 // A message, an optional icon at its left and a single OK that both confirms
 // and cancels. Built without QMessageBox, which may sound an alert.
 class MessageDialog : public QDialog {
 public:
-    MessageDialog(const QString& caption, const QString& text, const QIcon& icon)
+    // `spokenText` is what assistive technology reads instead of `text`.
+    MessageDialog(const QString& caption, const QString& text, const QString& spokenText, const BoxKind& kind)
     {
+        if (kind.alert)
+            MarkAsAlert(*this);
         SetUpDialogFrame(*this, caption);
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
@@ -30,27 +42,29 @@ public:
         auto* message = new QHBoxLayout;
         layout->addLayout(message);
         message->setSpacing(kMargin);
-        if (!icon.isNull())
-            message->addWidget(IconLabel(icon), 0, Qt::AlignTop);
-        message->addWidget(TextLabel(text), 0, Qt::AlignTop);
+        if (!kind.icon.isNull())
+            message->addWidget(IconLabel(kind.icon, kind.iconName), 0, Qt::AlignTop);
+        message->addWidget(TextLabel(text, spokenText), 0, Qt::AlignTop);
         layout->addWidget(OkButton(), 0, Qt::AlignHCenter);
         FixSizeAndCentre(*this);
     }
 
 private:
-    QLabel* IconLabel(const QIcon& icon)
+    QLabel* IconLabel(const QIcon& icon, const QString& name)
     {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("icon"));
+        label->setAccessibleName(name);
         label->setPixmap(icon.pixmap(kIconSize, kIconSize));
         label->setFixedSize(kIconSize, kIconSize);
         return label;
     }
 
-    QLabel* TextLabel(const QString& text)
+    QLabel* TextLabel(const QString& text, const QString& spokenText)
     {
         QLabel* label = NewPlainTextLabel(this, text, HalfScreenWidth(*this));
         label->setObjectName(QStringLiteral("text"));
+        label->setAccessibleName(spokenText);
         return label;
     }
 
@@ -68,13 +82,14 @@ private:
 
 } // namespace
 
-void ShowMessage(const QString& text)
+void ShowMessage(const QString& text, const QString& spokenText)
 {
-    MessageDialog(ApplicationTitle(), text, QIcon()).exec();
+    MessageDialog(ApplicationTitle(), text, spokenText.isNull() ? text : spokenText, BoxKind{}).exec();
 }
 
 void ShowErrorBox(const QString& caption, const QString& text)
 {
-    const QIcon stop = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    MessageDialog(caption, text, stop).exec();
+    const BoxKind error{QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                        QStringLiteral("Error"), true};
+    MessageDialog(caption, text, text, error).exec();
 }

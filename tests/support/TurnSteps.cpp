@@ -1,5 +1,6 @@
 #include "TurnSteps.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -86,6 +87,7 @@ ShownBox ReadBox(QDialog& dialog)
     if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("text"))) {
         shown.text = label->text();
         shown.format = label->textFormat();
+        shown.spoken = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
     }
     Click(dialog, QStringLiteral("ok"));
     return shown;

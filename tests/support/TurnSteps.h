@@ -26,6 +26,7 @@ struct ShownBox {
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     bool stopSign = false;
+    QString spoken; // what assistive technology reads of the text
 };
 
 bool IsEntryDialog(QDialog& dialog);

@@ -587,6 +587,29 @@ TEST_P(EveryDialog, KeepsTheSystemLookWhateverTheWindowsUse)
     });
 }
 
+// What a label draws of its text, on white.
+QImage Drawn(QLabel& label)
+{
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// What a label of the same look draws for `text` taken as plain text.
+QImage DrawnAsPlainText(const QLabel& like, const QString& text)
+{
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(like.font());
+    plain.setPalette(like.palette());
+    plain.setAlignment(like.alignment());
+    plain.setWordWrap(like.wordWrap());
+    plain.setText(text);
+    plain.setFixedSize(like.size());
+    return Drawn(plain);
+}
+
 // The texts are data: markup and '&' show as they are.
 TEST_P(EveryDialog, ShowsItsTextLiterally)
 {
@@ -596,7 +619,7 @@ TEST_P(EveryDialog, ShowsItsTextLiterally)
             QLabel* label = Label(dialog, GetParam().textLabel);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->textFormat(), Qt::PlainText);
-            EXPECT_EQ(label->text(), text);
+            EXPECT_EQ(Drawn(*label), DrawnAsPlainText(*label, text));
             EXPECT_GE(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(text));
             EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), text);
         });

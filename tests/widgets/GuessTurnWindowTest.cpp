@@ -42,6 +42,24 @@ TEST_F(GuessTurnWindow, FirstFourTurnsOfARunShowTheirTextsAndStepTheColour)
     EXPECT_EQ(Form().Secret().NumeroSegreto(), 86);
 }
 
+TEST_F(GuessTurnWindow, EveryMessageIsSpokenWithItsSymbolInWords)
+{
+    const struct {
+        const char* typed;
+        QStringList spoken;
+    } turns[] = {
+        {"-5", {QString::fromUtf8(" Il numero segreto è maggiore di -5")}},
+        {"50", {QString::fromUtf8("Il numero segreto è minore di 50")}},
+        {"0", {QString::fromUtf8("OK, il numero segreto è uguale a 0"), kChanged}},
+    };
+    for (const auto& turn : turns) {
+        QStringList spoken;
+        for (const ShownBox& box : Play(Type(turn.typed), static_cast<int>(turn.spoken.size())))
+            spoken << box.spoken;
+        EXPECT_EQ(spoken, turn.spoken) << turn.typed;
+    }
+}
+
 TEST_F(GuessTurnWindow, BadEntryIsReportedAndChangesNothing)
 {
     QTest::mouseClick(Form().Button1, Qt::LeftButton);

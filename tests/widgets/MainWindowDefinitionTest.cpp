@@ -102,11 +102,11 @@ TEST_F(MainWindow, TellsAssistiveTechnologyEveryControl)
         {Form().Button1, QAccessible::Button, "Nuovo numero segreto"},
         {Form().Button2, QAccessible::Button, "Proponi un numero"},
         {Form().SpeedButton1, QAccessible::Button, "CHIUDI"},
-        {Form().Label1, QAccessible::StaticText, ">"},
+        {Form().Label1, QAccessible::StaticText, "maggiore"}, // the symbol in words
         {Form().Label4, QAccessible::StaticText, "(maggiore)"},
         {Form().Label7, QAccessible::StaticText, "Disegno di Giulia, 6 anni"},
         {Form().Image1, QAccessible::Graphic, "Disegno di una bambina"},
-        {&Form(), QAccessible::Client, "TRAMBELLO"},
+        {&Form(), QAccessible::Window, "TRAMBELLO"}, // a frame, named by its caption
     };
     for (const auto& c : cases) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(c.widget);

@@ -1,0 +1,43 @@
+#include "GuessTexts.h"
+#include "SpokenSymbols.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Case {
+    const char* name;
+    std::string shown;
+    std::string spoken;
+};
+
+class SpokenSymbolsCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SpokenSymbolsCase, SaysTheSymbolInWords)
+{
+    EXPECT_EQ(SpokenSymbols(GetParam().shown), GetParam().spoken);
+}
+
+// The turn's own messages, built as the turn builds them, and the legend.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpokenSymbolsCase,
+    ::testing::Values(
+        Case{"SecretGreater", GuessTexts::kSecretIsGreater + "-5"s, " Il numero segreto è maggiore di -5"},
+        Case{"SecretLess", GuessTexts::kSecretIsLess + "50"s, "Il numero segreto è minore di 50"},
+        Case{"Guessed", GuessTexts::kGuessed + "0"s, "OK, il numero segreto è uguale a 0"},
+        Case{"NoSymbolKeptWhole", GuessTexts::kSecretChanged, GuessTexts::kSecretChanged},
+        Case{"LegendGreater", ">", "maggiore"},
+        Case{"LegendLess", "<", "minore"},
+        Case{"LegendEqual", "=", "uguale"},
+        Case{"SymbolAtTheEndHasNoValue", "il numero è =", "il numero è uguale"},
+        Case{"SymbolBeforeOnlySpaces", "= ", "uguale "},
+        Case{"TouchingSymbolsAreNotComparisons", "a<b x= =y <= ->", "a<b x= =y <= ->"},
+        Case{"EverySymbolOfATextInTurn", "1 < 2 > 0 = 0", "1 minore 2 maggiore 0 uguale a 0"},
+        Case{"Empty", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
