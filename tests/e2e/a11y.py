@@ -76,8 +76,11 @@ def top_windows(app):
     return [w for w in (_alive(lambda: list(app)) or []) if w is not None]
 
 
+DIALOG_ROLES = ("dialog", "alert")  # an error report is an alert
+
+
 def dialogs(app):
-    return [w for w in top_windows(app) if _alive(lambda: role(w)) == "dialog"]
+    return [w for w in top_windows(app) if _alive(lambda: role(w)) in DIALOG_ROLES]
 
 
 def path(node):

@@ -86,7 +86,7 @@ class Game:
         driver.click_at(self.session, *self.to_screen(x + width // 2, y + height // 2))
 
     def main_window(self):
-        return a11y.find_one(self.app, "filler", "TRAMBELLO")
+        return a11y.find_one(self.app, "frame", "TRAMBELLO")
 
     def push_button(self, name):
         return a11y.find_one(self.main_window(), "push button", name)
