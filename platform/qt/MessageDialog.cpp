@@ -3,6 +3,7 @@
 #include "ApplicationTitle.h"
 #include "DialogButton.h"
 #include "DialogFrame.h"
+#include "PixelArt.h"
 #include "PlainTextLabel.h"
 #include "WindowAccessibility.h"
 
@@ -55,7 +56,7 @@ private:
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("icon"));
         label->setAccessibleName(name);
-        label->setPixmap(icon.pixmap(kIconSize, kIconSize));
+        label->setPixmap(ForDevice(icon.pixmap(kIconSize, kIconSize), devicePixelRatioF()));
         label->setFixedSize(kIconSize, kIconSize);
         return label;
     }

@@ -1,8 +1,8 @@
 #include "TLabel.h"
 
+#include "CaptionExtent.h"
 #include "ColorResolve.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 TLabel::TLabel(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
@@ -24,8 +24,7 @@ void TLabel::CaptionChanged()
 // The label's place is kept; its size is what the caption measures in its font.
 void TLabel::AdjustSizeToCaption()
 {
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(Caption()), metrics.height());
+    resize(CaptionExtent(font(), Caption(), devicePixelRatioF()));
 }
 
 void TLabel::paintEvent(QPaintEvent*)
