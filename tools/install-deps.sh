@@ -20,6 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev
   build-essential debhelper lintian devscripts man-db git
   desktop-file-utils appstream
+  qt6ct
 )
 bench_packages=(libbenchmark-dev xvfb)
 case "${1:-}" in

@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""Screenshots of the game for people: the window as the player first sees
+it, under the classic palette, a dark and a high-contrast one, and at the
+desktop scales 125 %, 150 % and 200 %. Each is the real program in a virtual
+X server with openbox drawing the frame; the dark and high-contrast palettes
+come through qt6ct, as a player would set them.
+
+    tools/screenshots/take.py [path/to/trambello]   (default: build/app/trambello)
+
+writes docs/screenshots/<name>.png.
+"""
+
+import os
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+
+import screen  # noqa: E402
+import session  # noqa: E402
+from program import Program  # noqa: E402
+
+OUT = os.path.join(ROOT, "docs", "screenshots")
+HERE = os.path.dirname(os.path.abspath(__file__))
+DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
+HIGH_CONTRAST_SCHEME = os.path.join(HERE, "high-contrast.conf")
+
+# name: (colour scheme or None for the classic palette, scale factor)
+SHOTS = {
+    "classic": (None, "1"),
+    "dark": (DARK_SCHEME, "1"),
+    "high-contrast": (HIGH_CONTRAST_SCHEME, "1"),
+    "scale-125": (None, "1.25"),
+    "scale-150": (None, "1.5"),
+    "scale-200": (None, "2"),
+}
+
+
+def use_scheme(desktop, scheme):
+    """Points qt6ct, in the session's own home, at `scheme`."""
+    config = os.path.join(desktop.home, ".config", "qt6ct")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "qt6ct.conf"), "w") as conf:
+        conf.write(f"[Appearance]\ncolor_scheme_path={scheme}\ncustom_palette=true\nstyle=Fusion\n")
+
+
+def settled_shot(desktop, game):
+    """The window with its frame, once two grabs in a row agree."""
+    last = None
+    for _ in range(40):
+        image = screen.grab(desktop).crop(game.frame_rect())
+        if last is not None and image.rgb == last.rgb:
+            return image
+        last = image
+        time.sleep(0.25)
+    raise RuntimeError("the window kept changing")
+
+
+def take(executable, name, scheme, scale):
+    desktop = session.Session()
+    try:
+        desktop.start()
+        desktop.env.update(QT_SCALE_FACTOR=scale, XDG_CONFIG_HOME=os.path.join(desktop.home, ".config"))
+        if scheme:
+            use_scheme(desktop, scheme)
+            desktop.env["QT_QPA_PLATFORMTHEME"] = "qt6ct"
+        game = Program(desktop, executable)
+        try:
+            game.window()
+            path = os.path.join(OUT, name + ".png")
+            settled_shot(desktop, game).save_png(path)
+            print(path)
+        finally:
+            game.stop()
+    finally:
+        desktop.stop()
+
+
+def main():
+    executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "app", "trambello"))
+    os.environ["TRAMBELLO_EXE"] = executable
+    session.SCREEN = "2560x1600x24"  # room for the window at 200 %
+    os.makedirs(OUT, exist_ok=True)
+    for name, (scheme, scale) in SHOTS.items():
+        take(executable, name, scheme, scale)
+
+
+if __name__ == "__main__":
+    main()
