@@ -83,7 +83,7 @@ QString MessageText(QDialog& dialog)
 ShownBox ReadBox(QDialog& dialog)
 {
     ShownBox shown{dialog.windowTitle(), QStringLiteral("(a box without text)"), Qt::AutoText,
-                   dialog.findChild<QLabel*>(QStringLiteral("icon")) != nullptr};
+                   dialog.findChild<QLabel*>(QStringLiteral("icon")) != nullptr, QString()};
     if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("text"))) {
         shown.text = label->text();
         shown.format = label->textFormat();

@@ -3,6 +3,7 @@
 #include "MessageDialog.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ std::vector<QObject*> Related(QObject* object, QAccessible::Relation relation)
 TEST(EntryDialogAccessibility, PromptIsTheLabelOfTheBoxAndItsNameOnce)
 {
     const QString prompt = QStringLiteral("Tom & Jerry :");
-    DialogSequence answers({[&](QDialog& dialog) {
+    DialogSequence answers([&](QDialog& dialog) {
         auto* label = dialog.findChild<QLabel*>(QStringLiteral("prompt"));
         auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("value"));
         ASSERT_TRUE(label && edit);
@@ -46,7 +47,7 @@ TEST(EntryDialogAccessibility, PromptIsTheLabelOfTheBoxAndItsNameOnce)
             EXPECT_TRUE(Related(other, QAccessible::Label).empty()) << other->objectName().toStdString();
         }
         dialog.reject();
-    }});
+    });
     QString value = QStringLiteral("0");
     InputQuery(QStringLiteral("Proponi un numero"), prompt, value);
 }
@@ -65,7 +66,7 @@ class BoxAccessibility : public ::testing::TestWithParam<BoxCase> {};
 TEST_P(BoxAccessibility, ReadsItsRoleTextAndIcon)
 {
     const BoxCase& c = GetParam();
-    DialogSequence answers({[&](QDialog& dialog) {
+    DialogSequence answers([&](QDialog& dialog) {
         EXPECT_EQ(Accessible(&dialog)->role(), c.role);
         EXPECT_EQ(Accessible(&dialog)->text(QAccessible::Name), dialog.windowTitle());
         auto* text = dialog.findChild<QLabel*>(QStringLiteral("text"));
@@ -80,7 +81,7 @@ TEST_P(BoxAccessibility, ReadsItsRoleTextAndIcon)
             EXPECT_EQ(Accessible(icon)->text(QAccessible::Name), c.iconName);
         }
         dialog.reject();
-    }});
+    });
     c.open();
 }
 

@@ -8,6 +8,7 @@
 #include "TLabel.h"
 #include "TSpeedButton.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>

@@ -139,10 +139,10 @@ TEST_F(ThemedWindow, EntryDialogWearsTheThemesButtonFace)
     for (const Theme& theme : kThemes) {
         SCOPED_TRACE(theme.name);
         SetTheme(theme.palette);
-        DialogSequence answers({[&](QDialog& entry) {
+        DialogSequence answers([&](QDialog& entry) {
             EXPECT_EQ(entry.grab().toImage().pixel(2, 2), theme.palette.color(QPalette::Button).rgb());
             entry.reject();
-        }});
+        });
         QString value = QStringLiteral("0");
         InputQuery(QStringLiteral("Proponi un numero"), QStringLiteral("Scrivi il numero :"), value);
     }
