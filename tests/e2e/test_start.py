@@ -16,9 +16,9 @@ CONTROLS = [
     ("push button", "Nuovo numero segreto", layout.BUTTON1),
     ("push button", "Proponi un numero", layout.BUTTON2),
     ("push button", "CHIUDI", layout.CHIUDI),
-    ("label", ">", (24, 32)),
-    ("label", "<", (24, 72)),
-    ("label", "=", (16, 112)),
+    ("label", "maggiore", (24, 32)),  # the symbols, read in words
+    ("label", "minore", (24, 72)),
+    ("label", "uguale", (16, 112)),
     ("label", "(maggiore)", (56, 40)),
     ("label", "(minore)", (56, 80)),
     ("label", "(uguale)", (56, 120)),

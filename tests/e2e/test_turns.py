@@ -12,7 +12,7 @@ from messages import CHANGED, ENTRY_CAPTION, EQUAL, GREATER, PROMPT, SMALLER, TI
 
 RED, YELLOW = (255, 0, 0), (255, 255, 0)
 BUTTON_FACE = "button face"  # measured on a dialog, which wears that colour
-LABELS = [">", "<", "=", "(maggiore)", "(minore)", "(uguale)", "Disegno di Giulia, 6 anni"]
+LABELS = ["maggiore", "minore", "uguale", "(maggiore)", "(minore)", "(uguale)", "Disegno di Giulia, 6 anni"]
 PICTURE_BITMAP = layout.PICTURE[:3] + (283,)  # the bitmap is shorter than its box
 POINTER_PARK = (2, 2)  # on the bare screen, off every window
 
