@@ -101,10 +101,12 @@ class ScreenReader:
         with open(self.spoken_file, encoding="utf-8", errors="replace") as spoken:
             return spoken.read().splitlines()
 
-    def wait_for(self, text, timeout=START_TIMEOUT):
-        """Waits until Orca has said `text` (a whole utterance); returns all said."""
+    def wait_for(self, text, since=0, timeout=START_TIMEOUT):
+        """Waits until Orca has said `text` (a whole utterance) after its first
+        `since` utterances; returns all it said from there."""
         try:
-            return wait_until(lambda: text in self.said() and self.said(), timeout, f"Orca to say {text!r}")
+            return wait_until(lambda: text in self.said()[since:] and self.said()[since:], timeout,
+                              f"Orca to say {text!r}")
         except AssertionError as error:
             raise AssertionError(f"{error}; it said {self.said()}") from None
 

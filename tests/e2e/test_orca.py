@@ -1,8 +1,8 @@
 """The Orca screen reader itself, speaking one whole turn and an error report.
 
-On request only (TRAMBELLO_E2E_ORCA=1): Orca now and then lets a dialog's
-opening go unspoken when the events come while it is still busy, so the
-test is not steady enough for every run."""
+On request only (TRAMBELLO_E2E_ORCA=1): Orca 43 often lets the entry
+dialog's opening go unspoken (it says the selected "0" but not the dialog
+nor its field), so the test is not steady enough for every run."""
 
 import os
 import unittest
@@ -30,7 +30,7 @@ class OrcaTest(E2ETestCase):
         start = len(self.reader.said())
         self.answer("50")
         box = self.game.next_dialog(TITLE)
-        self.reader.wait_for("trambello dialog Il numero segreto è minore di 50.")
+        self.reader.wait_for("trambello dialog Il numero segreto è minore di 50.", since=start)
         driver.key(self.game.session, "Return")
         box.wait_closed()
         self.reader.settle()
@@ -45,7 +45,7 @@ class OrcaTest(E2ETestCase):
         start = len(self.reader.said())
         self.answer("abc")
         box = self.game.next_dialog(TITLE)
-        said = self.reader.wait_for("OK push button.")[start:]
+        said = self.reader.wait_for("OK push button.", since=start)
         driver.key(self.game.session, "Return")
         box.wait_closed()
         print("Orca said:", said, flush=True)
@@ -59,8 +59,9 @@ class OrcaTest(E2ETestCase):
 
     def answer(self, text):
         """Opens the entry dialog, types `text` and confirms it."""
+        start = len(self.reader.said())
         self.game.click(layout.BUTTON2)
         self.game.next_dialog(ENTRY_CAPTION)
-        self.reader.wait_for("Scrivi il numero : text.")
+        self.reader.wait_for("Scrivi il numero : text.", since=start)
         driver.type_text(self.game.session, text)
         driver.key(self.game.session, "Return")
