@@ -2,6 +2,7 @@
 
 #include "ApplicationTitle.h"
 #include "ControlAccessibility.h"
+#include "DibImage.h"
 #include "ErrorReports.h"
 #include "HandlerDispatch.h"
 #include "QuitSignals.h"
@@ -10,6 +11,7 @@
 #include "WindowAccessibility.h"
 
 #include <QIcon>
+#include <QPixmap>
 
 namespace {
 const QString kMainIcon = QStringLiteral(":/app/MAINICON.ico");
@@ -27,7 +29,7 @@ TApplication::TApplication(const char* programPath)
     QGuiApplication::setDesktopFileName(kDesktopEntry);
     QApplication::setQuitOnLastWindowClosed(false);
     // An icon that cannot be loaded leaves the desktop's default one.
-    QApplication::setWindowIcon(QIcon(kMainIcon));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ReadDibResource(kMainIcon))));
     SetErrorReport(ReportActionError);
     InstallControlAccessibility();
     InstallWindowAccessibility();

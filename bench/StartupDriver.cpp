@@ -1,6 +1,7 @@
 // Times programs from exec to their window's first painted frame on a private
-// Xvfb, and reads their peak resident memory. Measured from outside: the
-// programs are run as they are, with no options and no special environment.
+// Xvfb with a private D-Bus session bus, as on a desktop, and reads their
+// peak resident memory. Measured from outside: the programs are run as they
+// are, with no options and no special environment.
 //
 //   startup_driver ROUNDS TITLE PROGRAM [TITLE PROGRAM...]
 //
@@ -13,8 +14,8 @@
 // moment a pixel near its top-left corner stops being black. The pixel is
 // polled every 0.2 ms, so the resolution is about 0.3 ms.
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "ServerPixel.h"
+#include "Spread.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,23 +64,33 @@ pid_t Spawn(const std::vector<std::string>& argv)
     return pid;
 }
 
-// Starts Xvfb on a free display and returns its number, as it reports it.
-std::string StartXvfb(pid_t& pid)
+// Starts a server that writes where to reach it on the file descriptor
+// given in its arguments (where `argv` holds "{fd}"), and returns that line.
+std::string StartServer(std::vector<std::string> argv, pid_t& pid)
 {
     int fds[2];
     if (pipe(fds) != 0)
         Fail("pipe");
-    pid = Spawn({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24", "-br",
-                 "-nolisten", "tcp"});
+    for (std::string& arg : argv) {
+        if (arg == "{fd}")
+            arg = std::to_string(fds[1]);
+    }
+    pid = Spawn(argv);
     close(fds[1]);
-    std::string display;
+    std::string line;
     char c = 0;
     while (read(fds[0], &c, 1) == 1 && c != '\n')
-        display += c;
+        line += c;
     close(fds[0]);
-    if (display.empty())
-        Fail("Xvfb reported no display");
-    return ":" + display;
+    if (line.empty())
+        Fail(argv[0] + " reported no address");
+    return line;
+}
+
+void Stop(pid_t pid)
+{
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
 }
 
 // Peak resident memory so far, in KiB, from /proc.
@@ -110,16 +121,6 @@ int IgnoreErrors(Display*, XErrorEvent*)
     return 0;
 }
 
-unsigned long PixelAt(Display* display, Window window)
-{
-    XImage* image = XGetImage(display, window, 2, 2, 1, 1, AllPlanes, ZPixmap);
-    if (!image)
-        return 0;
-    const unsigned long pixel = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return pixel;
-}
-
 void RunOnce(Display* display, Program& program)
 {
     const Clock::time_point start = Clock::now();
@@ -133,7 +134,7 @@ void RunOnce(Display* display, Program& program)
             if (event.type == MapNotify && !window && HasTitle(display, event.xmap.window, program.title))
                 window = event.xmap.window;
         }
-        if (window && (program.pixel = PixelAt(display, window)) != 0)
+        if (window && (program.pixel = ServerPixel(display, window)) != 0)
             break;
         if (Clock::now() > deadline)
             Fail(program.title + " showed no painted window within 30 s");
@@ -153,13 +154,6 @@ void RunOnce(Display* display, Program& program)
     }
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -172,14 +166,19 @@ int main(int argc, char** argv)
         programs.push_back({argv[i], argv[i + 1], {}, {}});
 
     pid_t xvfb = 0;
-    const std::string displayName = StartXvfb(xvfb);
-    // The programs find this display and no session bus, like on a bare X server.
-    setenv("DISPLAY", displayName.c_str(), 1);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
+    const std::string displayName = ":" + StartServer({"/usr/bin/Xvfb", "-displayfd", "{fd}", "-screen", "0",
+                                                       "1280x1024x24", "-br", "-nolisten", "tcp"},
+                                                      xvfb);
     char runtime[] = "/tmp/startup-driver-XXXXXX";
     if (!mkdtemp(runtime))
         Fail("mkdtemp");
     setenv("XDG_RUNTIME_DIR", runtime, 1);
+    // The programs find this display and a session bus of their own, as on a desktop.
+    setenv("DISPLAY", displayName.c_str(), 1);
+    pid_t bus = 0;
+    const std::string busAddress =
+        StartServer({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address={fd}"}, bus);
+    setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"})
         unsetenv(name);
 
@@ -196,21 +195,21 @@ int main(int argc, char** argv)
         }
     }
     XCloseDisplay(display);
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    Stop(bus);
+    Stop(xvfb);
     rmdir(runtime);
 
     for (const Program& program : programs) {
-        std::printf("%-12s first frame median %.1f ms (min %.1f, max %.1f), peak RSS median %.0f KiB, first pixel #%06lx\n",
-                    program.title.c_str(), Median(program.milliseconds),
-                    *std::min_element(program.milliseconds.begin(), program.milliseconds.end()),
-                    *std::max_element(program.milliseconds.begin(), program.milliseconds.end()),
-                    Median(program.peakKiB), program.pixel);
+        std::printf("%-12s first frame ms ", program.title.c_str());
+        PrintSpread(SpreadOf(program.milliseconds), 1);
+        std::printf("\n%-12s peak RSS KiB  ", "");
+        PrintSpread(SpreadOf(program.peakKiB), 0);
+        std::printf("\n%-12s first pixel #%06lx\n", "", program.pixel);
     }
     for (size_t i = 1; i < programs.size(); ++i) {
-        std::printf("%s / %s: time %.2f, peak RSS %.2f\n", programs[0].title.c_str(), programs[i].title.c_str(),
-                    Median(programs[0].milliseconds) / Median(programs[i].milliseconds),
-                    Median(programs[0].peakKiB) / Median(programs[i].peakKiB));
+        std::printf("%s / %s: time %.3f, peak RSS %.3f\n", programs[0].title.c_str(), programs[i].title.c_str(),
+                    SpreadOf(programs[0].milliseconds).median / SpreadOf(programs[i].milliseconds).median,
+                    SpreadOf(programs[0].peakKiB).median / SpreadOf(programs[i].peakKiB).median);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "TImage.h"
 
+#include "DibImage.h"
 #include "ReadErrors.h"
 
 #include <QPainter>
@@ -11,7 +12,8 @@ TImage::TImage(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
 // Only the program's own resources: the definition names no outside file.
 void TImage::SetPicture(const QString& resource)
 {
-    if (!resource.startsWith(QLatin1String(":/")) || !picture_.load(resource))
+    picture_ = resource.startsWith(QLatin1String(":/")) ? ReadDibResource(resource) : QImage();
+    if (picture_.isNull())
         throw EReadError("Picture " + resource.toStdString() + " cannot be loaded");
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QWidget;
+
+// The game's window as a Qt developer would write it with stock widgets:
+// labels, two push buttons, a flat tool button and the picture in a label,
+// the whole in a scroll area, at the same places, in the same fonts and
+// colours, with the same picture. The yardstick for the game's own controls.
+class PeerWindow : public QWidget {
+public:
+    PeerWindow();
+
+    // The background colour, as the game's turn changes it.
+    void SetBackground(const QColor& colour);
+
+private:
+    QWidget* surface_;
+};
+
+// The least a Qt program does to show a window of the same size with two
+// buttons: a plain widget that fills its background.
+class BareWindow : public QWidget {
+public:
+    BareWindow();
+
+    void SetBackground(const QColor& colour);
+};
