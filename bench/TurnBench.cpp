@@ -5,11 +5,13 @@
 // entry is converted and compared, the message text formatted (and dropped),
 // QApplication::beep called, the colour stepped and passed to the controls,
 // then the whole window (its 11 controls and the picture) drawn at once.
-// The bare side repaints a plain 499x390 QWidget that fills its background.
+// The bare side repaints a plain 499x390 QWidget that fills its background,
+// the peer side the same window written with stock widgets (PeerWindow).
 // Both repaints draw the whole window into an image (see RenderAll).
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include "GuessTurn.h"
+#include "PeerWindow.h"
 #include "Principale.h"
 #include "RatioReporter.h"
 #include "SecretNumber.h"
@@ -107,11 +109,9 @@ void FormRepaint(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
-void BareRepaint(benchmark::State& state)
+// A whole window's full repaint, shown first.
+void RenderShown(benchmark::State& state, QWidget& widget)
 {
-    QWidget widget;
-    widget.resize(499, 390);
-    widget.setAutoFillBackground(true);
     if (!ShowAndExpose(widget))
         state.SkipWithError("the window was not exposed");
     QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
@@ -120,11 +120,27 @@ void BareRepaint(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+void BareRepaint(benchmark::State& state)
+{
+    QWidget widget;
+    widget.resize(499, 390);
+    widget.setAutoFillBackground(true);
+    RenderShown(state, widget);
+}
+
+// The same window in stock widgets: what the game's own controls are held to.
+void PeerRepaint(benchmark::State& state)
+{
+    PeerWindow peer;
+    RenderShown(state, peer);
+}
+
 } // namespace
 
 BENCHMARK(GuessTurn)->Name("turn");
 BENCHMARK(FormRepaint)->Name("form_render");
 BENCHMARK(BareRepaint)->Name("bare_render");
+BENCHMARK(PeerRepaint)->Name("peer_render");
 
 int main(int argc, char** argv)
 {
@@ -133,7 +149,8 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter({RatioReporter::Pair{"turn", "bare_render"},
-                            RatioReporter::Pair{"form_render", "bare_render"}});
+                            RatioReporter::Pair{"form_render", "bare_render"},
+                            RatioReporter::Pair{"form_render", "peer_render"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-bench
-groups=(conversion startup turn)
+groups=(conversion startup steps colour turn)
 
 configure() {
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
@@ -25,12 +25,32 @@ bench_conversion() {
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 }
 
+# Runs a command on a private Xvfb with a private session bus, as on a desktop.
+on_private_desktop() {
+  dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24 -br -nolisten tcp" "$@"
+}
+
 # Exec to first painted frame, and peak resident memory, of the game against
-# the least Qt program with a like window, on a private Xvfb; 20 rounds each.
+# its stock-widget peer and the least Qt program with a window of its size,
+# on a private Xvfb and session bus; 30 interleaved rounds.
 bench_startup() {
-  cmake --build "$build" -j2 --target trambello bare_window startup_driver
-  "$build/bench/startup_driver" 20 TRAMBELLO "$PWD/$build/app/trambello" \
-    bare_window "$PWD/$build/bench/bare_window"
+  cmake --build "$build" -j2 --target trambello peer_window bare_window startup_driver
+  "$build/bench/startup_driver" 30 TRAMBELLO "$PWD/$build/app/trambello" \
+    peer_window "$PWD/$build/bench/peer_window" bare_window "$PWD/$build/bench/bare_window"
+}
+
+# Start-up split into steps inside fresh processes: what each part costs.
+bench_steps() {
+  cmake --build "$build" -j2 --target startup_steps
+  on_private_desktop "$build/bench/startup_steps" 20 app,bare,show app,peer,show \
+    app,icon-own,a11y,form,show app,icon-qt,a11y,form,show \
+    app,fonts,definition,picture-own,form,show app,picture-qt,picture-own
+}
+
+# From a colour change to its frame on the X server, for the three windows.
+bench_colour() {
+  cmake --build "$build" -j2 --target colour_change_bench
+  on_private_desktop "$build/bench/colour_change_bench" 40
 }
 
 # A guess turn without its dialogs on the real window, repaint included,

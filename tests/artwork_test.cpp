@@ -1,10 +1,14 @@
 // The two pictures compiled into the program: the girl on the main window
 // and the balloon icon. They are read back from the resources exactly as the
 // program reads them, and their file headers are checked byte by byte.
+// The program's own bitmap reader is held to Qt's image reader, on these two
+// files and on small bitmaps of every layout it reads.
 
+#include "DibImage.h"
 #include "NamedRows.h"
 #include "QtPrinters.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace {
@@ -45,12 +52,38 @@ std::int32_t i32(const QByteArray& bytes, int at)
     return std::int32_t(u16(bytes, at) | std::uint32_t(u16(bytes, at + 2)) << 16);
 }
 
+// As the program reads it.
 QImage load(const QString& path)
 {
-    QImageReader reader(path);
-    QImage image = reader.read();
-    EXPECT_FALSE(image.isNull()) << path.toStdString() << ": " << reader.errorString().toStdString();
+    QImage image = ReadDibResource(path);
+    EXPECT_FALSE(image.isNull()) << path.toStdString();
     return image;
+}
+
+// As Qt's image reader (and its plugins) read it.
+QImage loadWithQt(const QByteArray& bytes, const char* format)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, format);
+    QImage image = reader.read();
+    EXPECT_FALSE(image.isNull()) << format << ": " << reader.errorString().toStdString();
+    return image;
+}
+
+// Counts the pixels where two images differ, compared premultiplied as
+// they are drawn: fully transparent pixels are alike whatever colour they hide.
+int differingPixels(const QImage& ours, const QImage& qts)
+{
+    if (ours.size() != qts.size())
+        return -1;
+    const QImage a = ours.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = qts.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
 }
 
 QRgb rgbAt(const QImage& image, int x, int y)
@@ -201,7 +234,187 @@ const ColourCase kColours[] = {
 INSTANTIATE_TEST_SUITE_P(Artwork, ColourPresent, ::testing::ValuesIn(kColours),
                          RowName());
 
-// The .ico reader is a plugin, found through the application object.
+TEST(OwnReader, ReadsBothResourcesPixelForPixelAsQtDoes)
+{
+    for (const auto& [path, format] : {std::pair{kPicture, "bmp"}, std::pair{kIcon, "ico"}}) {
+        const QImage ours = load(path);
+        const QImage qts = loadWithQt(resourceBytes(path), format);
+        EXPECT_EQ(differingPixels(ours, qts), 0) << path.toStdString();
+        EXPECT_EQ(ours.hasAlphaChannel(), path == kIcon) << path.toStdString();
+    }
+}
+
+// Little-endian writing of the Windows headers, for the small bitmaps below.
+void put16(QByteArray& bytes, quint32 value)
+{
+    bytes.append(char(value & 0xFF)).append(char(value >> 8 & 0xFF));
+}
+
+void put32(QByteArray& bytes, quint32 value)
+{
+    put16(bytes, value & 0xFFFF);
+    put16(bytes, value >> 16);
+}
+
+struct Layout : NamedRow {
+    int width;
+    int height;       // negative: rows stored top-down
+    int bitsPerPixel;
+    quint32 compression = 0;
+};
+
+int rowBytes(int width, int bits)
+{
+    return (width * bits + 31) / 32 * 4;
+}
+
+// A device-independent bitmap: header, a full palette for up to 8 bits, then
+// rows of varied bytes (padding included, as a careless writer leaves it).
+// An icon's header counts its mask's rows too; the mask hides every third pixel.
+QByteArray dib(const Layout& l, bool icon)
+{
+    const int rows = std::abs(l.height);
+    const int colours = l.bitsPerPixel <= 8 ? 1 << l.bitsPerPixel : 0;
+    QByteArray bytes;
+    put32(bytes, 40);
+    put32(bytes, quint32(l.width));
+    put32(bytes, quint32(icon ? 2 * l.height : l.height));
+    put16(bytes, 1);
+    put16(bytes, quint32(l.bitsPerPixel));
+    put32(bytes, l.compression);
+    for (int i = 0; i < 5; ++i)
+        put32(bytes, 0);  // image size, resolution, colours used and important
+    for (int i = 0; i < colours; ++i)
+        put32(bytes, quint32(i * 0x3A1F07 + 0x102030) & 0xFFFFFF);
+    for (int i = 0; i < rowBytes(l.width, l.bitsPerPixel) * rows; ++i)
+        bytes.append(char(i * 37 + 11));
+    if (icon) {
+        const int maskRow = rowBytes(l.width, 1);
+        for (int i = 0; i < maskRow * rows; ++i)
+            bytes.append(char(0x92 >> i % 3));
+    }
+    return bytes;
+}
+
+QByteArray bmpFile(const Layout& l)
+{
+    const QByteArray info = dib(l, false);
+    const int colours = l.bitsPerPixel <= 8 ? 1 << l.bitsPerPixel : 0;
+    QByteArray bytes("BM");
+    put32(bytes, quint32(14 + info.size()));
+    put32(bytes, 0);
+    put32(bytes, quint32(14 + 40 + 4 * colours));
+    return bytes + info;
+}
+
+QByteArray icoFile(const Layout& l)
+{
+    const QByteArray image = dib(l, true);
+    QByteArray bytes;
+    put16(bytes, 0);
+    put16(bytes, 1);
+    put16(bytes, 1);
+    bytes.append(char(l.width)).append(char(l.height)).append(char(0)).append(char(0));
+    put16(bytes, 1);
+    put16(bytes, quint32(l.bitsPerPixel));
+    put32(bytes, quint32(image.size()));
+    put32(bytes, 6 + 16);
+    return bytes + image;
+}
+
+// Widths that leave row padding, each depth the reader takes, both row orders.
+const Layout kLayouts[] = {
+    {"OneBitNineWide", 9, 5, 1},     {"FourBitFiveWide", 5, 4, 4},    {"EightBitThreeWide", 3, 6, 8},
+    {"TwentyFourBitFiveWide", 5, 3, 24}, {"ThirtyTwoBit", 4, 3, 32}, {"TopDownTwentyFourBit", 6, -4, 24},
+};
+
+class SmallBitmap : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(SmallBitmap, ReadsAsQtDoes)
+{
+    const QByteArray bytes = bmpFile(GetParam());
+    const QImage ours = ReadBmp(bytes);
+    ASSERT_FALSE(ours.isNull());
+    EXPECT_EQ(ours.size(), QSize(GetParam().width, std::abs(GetParam().height)));
+    EXPECT_EQ(differingPixels(ours, loadWithQt(bytes, "bmp")), 0);
+}
+
+// Whether the mask of an icon made by icoFile hides pixel (x, y): the mask
+// ends the file, bottom row first.
+bool maskHides(const QByteArray& ico, const Layout& l, int x, int y)
+{
+    const int maskRow = rowBytes(l.width, 1);
+    const qsizetype maskAt = ico.size() - qsizetype(maskRow) * l.height;
+    return std::uint8_t(ico[maskAt + (l.height - 1 - y) * maskRow + x / 8]) & (0x80 >> x % 8);
+}
+
+// A 32-bit icon carries its own transparency; the others are transparent
+// where the mask is set, as on Windows. Qt's reader leaves the mask of a
+// 24-bit icon unused, so the hidden pixels are checked against the mask and
+// the others against Qt.
+TEST_P(SmallBitmap, ReadsAsAnIconWithItsMask)
+{
+    const Layout& l = GetParam();
+    if (l.height < 0)
+        GTEST_SKIP() << "icons are stored bottom-up only";
+    const QByteArray bytes = icoFile(l);
+    const QImage ours = ReadIcon(bytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage qts = loadWithQt(bytes, "ico").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(ours.size(), QSize(l.width, l.height));
+    ASSERT_EQ(qts.size(), ours.size());
+    int wrong = 0, hidden = 0;
+    for (int y = 0; y < l.height; ++y)
+        for (int x = 0; x < l.width; ++x) {
+            const bool masked = l.bitsPerPixel != 32 && maskHides(bytes, l, x, y);
+            hidden += masked;
+            wrong += ours.pixel(x, y) != (masked ? 0u : qts.pixel(x, y));
+        }
+    EXPECT_EQ(wrong, 0);
+    if (l.bitsPerPixel != 32) {
+        EXPECT_GT(hidden, 0) << "the fixture should hide some pixels";
+    }
+}
+
+TEST_P(SmallBitmap, EveryTruncationIsRefusedWithoutReadingPastTheEnd)
+{
+    std::vector<std::pair<QByteArray, QImage (*)(const QByteArray&)>> files = {{bmpFile(GetParam()), &ReadBmp}};
+    if (GetParam().height > 0)  // icons are stored bottom-up only
+        files.emplace_back(icoFile(GetParam()), &ReadIcon);
+    for (const auto& [bytes, read] : files) {
+        ASSERT_FALSE(read(bytes).isNull());
+        for (qsizetype length = 0; length < bytes.size(); ++length)
+            EXPECT_TRUE(read(bytes.left(length)).isNull()) << "cut to " << length << " of " << bytes.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SmallBitmap, ::testing::ValuesIn(kLayouts), RowName());
+
+TEST(OwnReader, RefusesWhatItDoesNotRead)
+{
+    const Layout plain{"plain", 4, 4, 24};
+    QByteArray notABitmap = bmpFile(plain);
+    notABitmap[0] = 'X';
+    QByteArray pngInIcon = icoFile(plain);
+    pngInIcon.replace(22, 8, QByteArray("\x89PNG\r\n\x1a\n", 8));
+    const struct {
+        const char* what;
+        QImage image;
+    } cases[] = {
+        {"run-length compressed", ReadBmp(bmpFile({"rle", 4, 4, 8, 1}))},
+        {"16 bits per pixel", ReadBmp(bmpFile({"16", 4, 4, 16}))},
+        {"no width", ReadBmp(bmpFile({"empty", 0, 4, 24}))},
+        {"no rows", ReadBmp(bmpFile({"flat", 4, 0, 24}))},
+        {"wider than any picture", ReadBmp(bmpFile({"huge", 1 << 20, 1, 1}))},
+        {"not a bitmap", ReadBmp(notABitmap)},
+        {"a bitmap as an icon", ReadIcon(bmpFile(plain))},
+        {"an icon holding a PNG", ReadIcon(pngInIcon)},
+        {"a resource that does not exist", ReadDibResource(QStringLiteral(":/ui/none.bmp"))},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.image.isNull()) << c.what;
+}
+
+// Qt's .ico reader is a plugin, found through the application object.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

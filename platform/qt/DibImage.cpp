@@ -92,18 +92,33 @@ std::optional<DibLayout> ReadLayout(const Fields& fields, qint64 at, bool icon)
 // or a 32-bit icon's fourth byte.
 enum class Transparency { None, Mask, AlphaByte };
 
-// The colour of pixel `x` of a stored row.
-QRgb PixelOf(const DibLayout& layout, const uchar* row, int x, bool alpha)
+// The palette colour of pixel `x` of a stored row of 1, 4 or 8 bits per pixel.
+QRgb PaletteColour(const DibLayout& layout, const uchar* row, int x)
 {
     const int b = layout.bitsPerPixel;
-    if (b == 24)
-        return qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-    if (b == 32)
-        return qRgba(row[4 * x + 2], row[4 * x + 1], row[4 * x], alpha ? row[4 * x + 3] : 255);
     const int perByte = 8 / b;
     const int shift = (perByte - 1 - x % perByte) * b; // the leftmost pixel is in the high bits
     const int index = (row[x / perByte] >> shift) & ((1 << b) - 1);
     return index < layout.palette.size() ? layout.palette[index] : qRgb(0, 0, 0);
+}
+
+// One stored row into `out`; the depth is looked at once a row, not once a pixel.
+void DecodeRow(const DibLayout& layout, const uchar* row, QRgb* out, bool alpha)
+{
+    const int width = layout.width;
+    switch (layout.bitsPerPixel) {
+    case 24:
+        for (int x = 0; x < width; ++x, row += 3)
+            out[x] = qRgb(row[2], row[1], row[0]);
+        return;
+    case 32:
+        for (int x = 0; x < width; ++x, row += 4)
+            out[x] = qRgba(row[2], row[1], row[0], alpha ? row[3] : 255);
+        return;
+    default:
+        for (int x = 0; x < width; ++x)
+            out[x] = PaletteColour(layout, row, x);
+    }
 }
 
 // Decodes the pixels at `pixelsAt`; an icon's mask follows them, and a set
@@ -115,19 +130,21 @@ QImage DecodePixels(const Fields& fields, const DibLayout& layout, qint64 pixels
     const bool masked = transparency == Transparency::Mask;
     if (!fields.Holds(pixelsAt, pixelBytes) || (masked && !fields.Holds(pixelsAt + pixelBytes, maskRowBytes * layout.height)))
         return {};
-    const bool alpha = transparency == Transparency::AlphaByte;
     QImage image(layout.width, layout.height,
                  transparency == Transparency::None ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (image.isNull())
         return {};
     for (int y = 0; y < layout.height; ++y) {
         const int stored = layout.bottomUp ? layout.height - 1 - y : y;
-        const uchar* row = fields.At(pixelsAt + stored * layout.rowBytes);
-        const uchar* mask = masked ? fields.At(pixelsAt + pixelBytes + stored * maskRowBytes) : nullptr;
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        DecodeRow(layout, fields.At(pixelsAt + stored * layout.rowBytes), out,
+                  transparency == Transparency::AlphaByte);
+        if (!masked)
+            continue;
+        const uchar* mask = fields.At(pixelsAt + pixelBytes + stored * maskRowBytes);
         for (int x = 0; x < layout.width; ++x) {
-            const bool hidden = mask && (mask[x / 8] & (0x80 >> x % 8));
-            out[x] = hidden ? qRgba(0, 0, 0, 0) : PixelOf(layout, row, x, alpha);
+            if (mask[x / 8] & (0x80 >> x % 8))
+                out[x] = qRgba(0, 0, 0, 0);
         }
     }
     return image;
