@@ -46,9 +46,22 @@ struct Program {
     unsigned long pixel = 0; // the painted pixel last seen, to check what was detected
 };
 
+// The X server and bus started here, stopped on the way out even after a failure.
+std::vector<pid_t> servers;
+
+void StopServers()
+{
+    for (auto it = servers.rbegin(); it != servers.rend(); ++it) {
+        kill(*it, SIGTERM);
+        waitpid(*it, nullptr, 0);
+    }
+    servers.clear();
+}
+
 [[noreturn]] void Fail(const std::string& what)
 {
     std::fprintf(stderr, "startup_driver: %s\n", what.c_str());
+    StopServers();
     std::exit(1);
 }
 
@@ -64,18 +77,15 @@ pid_t Spawn(const std::vector<std::string>& argv)
     return pid;
 }
 
-// Starts a server that writes where to reach it on the file descriptor
-// given in its arguments (where `argv` holds "{fd}"), and returns that line.
-std::string StartServer(std::vector<std::string> argv, pid_t& pid)
+// Starts a server that writes where to reach it on a file descriptor named
+// by its last argument, `fdOption` followed by the number, and returns that line.
+std::string StartServer(std::vector<std::string> argv, const std::string& fdOption)
 {
     int fds[2];
     if (pipe(fds) != 0)
         Fail("pipe");
-    for (std::string& arg : argv) {
-        if (arg == "{fd}")
-            arg = std::to_string(fds[1]);
-    }
-    pid = Spawn(argv);
+    argv.push_back(fdOption + std::to_string(fds[1]));
+    servers.push_back(Spawn(argv));
     close(fds[1]);
     std::string line;
     char c = 0;
@@ -87,11 +97,6 @@ std::string StartServer(std::vector<std::string> argv, pid_t& pid)
     return line;
 }
 
-void Stop(pid_t pid)
-{
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
 
 // Peak resident memory so far, in KiB, from /proc.
 double PeakKiB(pid_t pid)
@@ -165,19 +170,17 @@ int main(int argc, char** argv)
     for (int i = 2; i + 1 < argc; i += 2)
         programs.push_back({argv[i], argv[i + 1], {}, {}});
 
-    pid_t xvfb = 0;
-    const std::string displayName = ":" + StartServer({"/usr/bin/Xvfb", "-displayfd", "{fd}", "-screen", "0",
-                                                       "1280x1024x24", "-br", "-nolisten", "tcp"},
-                                                      xvfb);
+    const std::string displayNumber =
+        StartServer({"/usr/bin/Xvfb", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-displayfd"}, "");
+    const std::string displayName = ":" + displayNumber;
     char runtime[] = "/tmp/startup-driver-XXXXXX";
     if (!mkdtemp(runtime))
         Fail("mkdtemp");
     setenv("XDG_RUNTIME_DIR", runtime, 1);
     // The programs find this display and a session bus of their own, as on a desktop.
     setenv("DISPLAY", displayName.c_str(), 1);
-    pid_t bus = 0;
     const std::string busAddress =
-        StartServer({"/usr/bin/dbus-daemon", "--session", "--nofork", "--print-address={fd}"}, bus);
+        StartServer({"/usr/bin/dbus-daemon", "--session", "--nofork"}, "--print-address=");
     setenv("DBUS_SESSION_BUS_ADDRESS", busAddress.c_str(), 1);
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"})
         unsetenv(name);
@@ -195,8 +198,7 @@ int main(int argc, char** argv)
         }
     }
     XCloseDisplay(display);
-    Stop(bus);
-    Stop(xvfb);
+    StopServers();
     rmdir(runtime);
 
     for (const Program& program : programs) {
