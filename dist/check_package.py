@@ -17,8 +17,8 @@ suite runs them already. Then:
   root-owned, with modes 644 and 755, the program stripped; the manual page
   renders with no warning;
 - the packaged program, started from its own launcher under Xvfb, maps no
-  library, platform plugin, icon reader or font from a package that its
-  Depends do not pull in.
+  library, platform plugin or font from a package that its Depends do not
+  pull in, and no image-format plugin (it reads its own picture and icon).
 
 Needs dpkg-buildpackage with the build dependencies, lintian, git, man,
 Xvfb, xdotool, xprop; a missing tool is a failure, not a skip.
@@ -248,20 +248,20 @@ def check_loaded_files(root, depends):
         fail("could not read what the running program loaded")
         return
 
-    # The libraries it links, the platform plugin that drew its window, the
-    # reader of its .ico icon, its fonts. Qt opens other plugins only because
-    # they are installed (svg, jpeg, ...).
+    # The libraries it links, the platform plugin that drew its window, its
+    # fonts. It reads its picture and icon itself, so no image plugin loads.
     essential_files = [p for p in loaded
                        if any(os.path.basename(p) == s or os.path.basename(p).startswith(s + ".") for s in sonames)
-                       or "/plugins/platforms/" in p or p.endswith("/plugins/imageformats/libqico.so")
+                       or "/plugins/platforms/" in p
                        or is_font(p)]
     linked = [p for p in essential_files if "/plugins/" not in p and not is_font(p)]
     if len(linked) < len(sonames):
         fail(f"linked libraries {sonames}, but only {linked} are mapped")
     if not any("/plugins/platforms/" in p for p in essential_files):
         fail("no platform plugin is mapped")
-    if not any(p.endswith("libqico.so") for p in essential_files):
-        fail("the ico reader is not mapped: the icon did not load")
+    image_plugins = [p for p in loaded if "/plugins/imageformats/" in p]
+    if image_plugins:
+        fail(f"image-format plugins are mapped: {image_plugins}")
     if not any(is_font(p) for p in essential_files):
         fail("no font file is mapped")
     for path in essential_files:
