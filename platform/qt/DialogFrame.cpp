@@ -20,6 +20,18 @@ QIcon BlankIcon()
     return QIcon(pixmap);
 }
 
+// The window a dialog belongs to: the one the player is using, else the
+// program's main window; none while no window is up yet.
+QWidget* OwnerWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    return nullptr;
+}
+
 // The screen of the window the player was using, else the primary one.
 QScreen* ScreenInUse()
 {
@@ -32,8 +44,12 @@ QScreen* ScreenInUse()
 
 void SetUpDialogFrame(QDialog& dialog, const QString& caption)
 {
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint);
+    // A child of its owner, so that the desktop keeps it over that window,
+    // places it there and never lists it on its own (WM_TRANSIENT_FOR on X11,
+    // xdg_toplevel.set_parent on Wayland). Still a window of its own: it
+    // inherits neither font nor palette from its owner.
+    dialog.setParent(OwnerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                        | Qt::WindowCloseButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setScreen(ScreenInUse());
     KeepEnterRule(dialog);

@@ -555,6 +555,35 @@ TEST_P(EveryDialog, HasACaptionWithOnlyACloseBoxAndAFixedSize)
     });
 }
 
+// The window the player is using owns the dialog, so that the desktop keeps
+// the dialog over it; the dialog stays a window of its own, in its own look,
+// and still in the middle of the screen.
+TEST_P(EveryDialog, BelongsToTheWindowInUse)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("TRAMBELLO"));
+    window.setGeometry(10, 10, 200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Inspect(QStringLiteral("Proponi un numero"), [&](QDialog& dialog) {
+        EXPECT_EQ(dialog.parentWidget(), &window);
+        EXPECT_TRUE(dialog.isWindow());
+        EXPECT_EQ(dialog.windowHandle()->transientParent(), window.windowHandle());
+        EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(QFontInfo(dialog.font()).family(), QFontInfo(ToQFont(DefaultDialogFont())).family());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_NEAR(dialog.frameGeometry().center().x(), screen.center().x(), 1);
+    });
+}
+
+TEST_P(EveryDialog, BelongsToNoWindowBeforeAnyIsUp)
+{
+    Inspect(QStringLiteral("Proponi un numero"), [](QDialog& dialog) {
+        EXPECT_EQ(dialog.parentWidget(), nullptr);
+        EXPECT_EQ(dialog.windowHandle()->transientParent(), nullptr);
+    });
+}
+
 TEST_P(EveryDialog, IsCentredOnTheScreen)
 {
     Inspect(QStringLiteral("Proponi un numero"), [](QDialog& dialog) {
