@@ -6,16 +6,18 @@ set -euo pipefail
 
 # Building and playing.
 packages=(
-  cmake ninja-build g++ qt6-base-dev
+  cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland
+  libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-dejavu-core fonts-dejavu-extra
 )
 
 # The tests: GoogleTest; the end-to-end tests' X server, window manager,
-# input, screenshots and accessibility; the fuzzer's clang; the install,
-# package and hardening checks.
+# Wayland compositor, sound server, input, screenshots and accessibility; the
+# fuzzer's clang; the install, package and hardening checks.
 test_packages=(
   libgtest-dev
   xvfb xdotool x11-utils xclip openbox wmctrl imagemagick
+  weston pulseaudio pulseaudio-utils
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   build-essential debhelper lintian devscripts man-db git

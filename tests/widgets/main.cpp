@@ -9,6 +9,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The beep reaches no sound server, and starts none.
+    qputenv("CANBERRA_DRIVER", "pulse");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/trambello-tests");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InstallWindowAccessibility();
