@@ -7,6 +7,8 @@ import driver
 import screen
 from layout import EMPTY_SPOT
 from program import Program
+from session import WAYLAND
+from wayland_program import WaylandProgram
 from waiting import wait_until
 
 DIALOG_TIMEOUT = 10
@@ -59,7 +61,8 @@ class Dialog:
 class Game:
     def __init__(self, session, path=None):
         self.session = session
-        self.program = Program(session, path)
+        kind = WaylandProgram if session.platform == WAYLAND else Program
+        self.program = kind(session, path)
         self.window = self.app = None
         self._handled = set()  # paths of the dialogs already returned
 

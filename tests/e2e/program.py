@@ -23,11 +23,15 @@ class Program:
     def __init__(self, session, path=None):
         self.session = session
         self.path = path or executable()
-        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_QPA_PLATFORM=session.qt_platform, **self.extra_env())
         self._log_path = os.path.join(session.home, f"program-{id(self)}.log")
         with open(self._log_path, "wb") as log:
             self.process = processes.spawn([self.path], env=env, stdout=log, stderr=log)
         self._window = None
+
+    def extra_env(self):
+        return {}
 
     @property
     def pid(self):

@@ -1,5 +1,8 @@
-"""A private desktop for the tests: X server, session bus, accessibility bus
-and window manager, started once per test process and shared by all tests."""
+"""A private desktop for the tests, started once per test process and shared
+by all its tests: a session bus and an accessibility bus, and the display
+servers of the platform under test. On X11: Xvfb and openbox. On Wayland:
+weston on its X11 backend inside Xvfb, so that screenshots and input go
+through the X server as on X11. This is the one place that starts them."""
 
 import atexit
 import os
@@ -8,12 +11,18 @@ import shutil
 import tempfile
 
 import processes
+import screen
 from waiting import wait_until
 
-SCREEN = "1280x1024x24"
+SCREEN_SIZE = (1280, 1024)
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
+WESTON_CONFIG = os.path.join(HERE, "weston.ini")
+WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
 START_TIMEOUT = 15
+X11, WAYLAND = "x11", "wayland"
+# Qt's platform plugin for each.
+QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland"}
 
 
 def _read_line(stream_fd, timeout, what):
@@ -31,7 +40,8 @@ def _read_line(stream_fd, timeout, what):
 
 
 class Session:
-    def __init__(self):
+    def __init__(self, platform=X11):
+        self.platform = platform
         self._children = []  # started first, stopped last
         self.home = tempfile.mkdtemp(prefix="trambello-e2e-")
         runtime = os.path.join(self.home, "runtime")
@@ -40,6 +50,13 @@ class Session:
                     if not key.startswith(("DBUS_", "AT_SPI_", "WAYLAND_", "XDG_", "QT_"))}
         self.env.update(HOME=self.home, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
         self.env.pop("XAUTHORITY", None)
+        # No sound server unless a test starts one, and none started on demand.
+        self.env.update(CANBERRA_DRIVER="pulse",
+                        PULSE_SERVER="unix:" + os.path.join(self.home, "no-sound-server"))
+
+    @property
+    def qt_platform(self):
+        return QT_PLATFORMS[self.platform]
 
     def start_bare(self):
         """Only the X server: no window manager, no buses."""
@@ -53,9 +70,12 @@ class Session:
         self._start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_until(lambda: "AT_SPI_BUS(STRING)" in self._root_property("AT_SPI_BUS"),
                    START_TIMEOUT, "the accessibility bus")
-        self._start(["openbox", "--config-file", OPENBOX_CONFIG])
-        wait_until(lambda: "window id" in self._root_property("_NET_SUPPORTING_WM_CHECK"),
-                   START_TIMEOUT, "openbox to manage the screen")
+        if self.platform == WAYLAND:
+            self._start_weston()
+        else:
+            self._start(["openbox", "--config-file", OPENBOX_CONFIG])
+            wait_until(lambda: "window id" in self._root_property("_NET_SUPPORTING_WM_CHECK"),
+                       START_TIMEOUT, "openbox to manage the screen")
         # pyatspi in this process finds the accessibility bus through these.
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             os.environ[key] = self.env[key]
@@ -66,6 +86,16 @@ class Session:
             processes.stop(child)
         self._children.clear()
         shutil.rmtree(self.home, ignore_errors=True)
+
+    def start_sound_server(self):
+        """A PulseAudio server of the session's own, playing into a null sink."""
+        socket = os.path.join(self.home, "pulse-native")
+        self._start(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--use-pid-file=no",
+                     "--system=no", "--disable-shm=yes",
+                     "--load=module-null-sink sink_name=speakers",
+                     f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"])
+        self.env["PULSE_SERVER"] = "unix:" + socket
+        wait_until(lambda: self.run("pactl", "info", check=False), START_TIMEOUT, "PulseAudio")
 
     def run(self, *argv, timeout=10, check=True):
         return processes.run(list(argv), self.env, timeout=timeout, check=check)
@@ -82,11 +112,27 @@ class Session:
         # -noreset: a server that resets when its last client leaves would
         # drop the properties the bus launcher and openbox put on the root.
         # -r: no key repeat, so a key held down stays one press and one release.
+        screen = "{}x{}x24".format(*SCREEN_SIZE)
         display = self._start_and_read(
-            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", SCREEN,
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", screen,
                         "-nolisten", "tcp", "-noreset", "-r"],
             "Xvfb")
         self.env["DISPLAY"] = ":" + display
+
+    def _start_weston(self):
+        # Its X11 backend draws into one window covering the X screen; only
+        # its pixman renderer draws anything there under Xvfb.
+        width, height = SCREEN_SIZE
+        name = "wayland-e2e"
+        self._start(["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}",
+                     f"--height={height}", f"--config={WESTON_CONFIG}", f"--socket={name}",
+                     "--idle-time=0"])
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
+        wait_until(lambda: os.path.exists(socket), START_TIMEOUT, "weston's socket")
+        self.env["WAYLAND_DISPLAY"] = name
+        # Up once its shell has painted the background.
+        wait_until(lambda: screen.grab(self).pixel(0, 0) == WESTON_BACKGROUND,
+                   START_TIMEOUT, "weston's background on the screen")
 
     def _start_session_bus(self):
         # The address comes through a pipe of its own: the services the bus
@@ -115,10 +161,11 @@ _shared = None
 
 
 def shared():
-    """The one session of this test process, started on first use."""
+    """The one session of this test process, started on first use, on the
+    platform E2E_PLATFORM names (x11 unless told)."""
     global _shared
     if _shared is None:
-        _shared = Session()
+        _shared = Session(os.environ.get("E2E_PLATFORM", X11))
         atexit.register(_shared.stop)
         _shared.start()
     return _shared

@@ -1,0 +1,117 @@
+"""The game under test on Wayland, where no client knows where its windows
+are: the main window is found in screenshots, and what the program asks of
+the compositor is read from its protocol log (WAYLAND_DEBUG)."""
+
+import re
+
+import screen
+from program import START_TIMEOUT, Program
+from session import WESTON_BACKGROUND as BACKGROUND
+from waiting import wait_until
+
+# What Qt's own decorations add around the client area: left, right, top, bottom.
+DECORATION = (3, 3, 30, 3)
+# A row or column of the screen belongs to a window when more than this many
+# of its pixels differ from the background: more than the pointer covers.
+MIN_RUN = 40
+
+_REQUEST = re.compile(r"-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+
+
+def window_bounds(image):
+    """(x, y, width, height) around the windows drawn on the background; the
+    pointer, narrower than MIN_RUN, is left out."""
+    background = bytes(BACKGROUND)
+    stride = 3 * image.width
+    rows = [y for y in range(image.height)
+            if image.width - image.rgb[stride * y:stride * (y + 1)].count(background) > MIN_RUN]
+    if not rows:
+        return None
+    # Windows are solid rectangles: the middle row spans them.
+    middle = (rows[0] + rows[-1]) // 2
+    line = image.rgb[stride * middle:stride * (middle + 1)]
+    xs = [x for x in range(image.width) if line[3 * x:3 * x + 3] != background]
+    return (xs[0], rows[0], xs[-1] - xs[0] + 1, rows[-1] - rows[0] + 1)
+
+
+class Toplevel:
+    """One xdg_toplevel the program created, as its requests describe it."""
+
+    def __init__(self, object_id):
+        self.object_id, self.title, self.app_id, self.parent = object_id, None, None, None
+        self.destroyed = False
+
+
+def toplevels(log):
+    """Every xdg_toplevel in a WAYLAND_DEBUG log, in the order created."""
+    made, live = [], {}
+    for line in log.splitlines():
+        match = _REQUEST.search(line)
+        if not match:
+            continue
+        interface, object_id, request, args = match.groups()
+        if interface == "xdg_surface" and request == "get_toplevel":
+            new = Toplevel(re.search(r"xdg_toplevel@(\d+)", args).group(1))
+            live[new.object_id] = new
+            made.append(new)
+        elif interface == "xdg_toplevel" and object_id in live:
+            toplevel = live[object_id]
+            if request == "set_title":
+                toplevel.title = args.strip('"')
+            elif request == "set_app_id":
+                toplevel.app_id = args.strip('"')
+            elif request == "set_parent":
+                parent = re.search(r"xdg_toplevel@(\d+)", args)
+                toplevel.parent = live.get(parent.group(1)) if parent else None
+            elif request == "destroy":
+                toplevel.destroyed = True
+                del live[object_id]
+    return made
+
+
+class WaylandProgram(Program):
+    def extra_env(self):
+        return {"WAYLAND_DEBUG": "client"}
+
+    def window(self):
+        """The main window's client area on the screen, once it is drawn."""
+        if self._window is None:
+            self._window = wait_until(self._drawn_window, START_TIMEOUT,
+                                      f"the window of pid {self.pid} on the screen")
+        return self._window
+
+    def _drawn_window(self):
+        """The window's place once two screenshots in a row agree on it."""
+        self._check_alive()
+        if not any(t.title == "TRAMBELLO" for t in self.toplevels()):
+            return None
+        bounds = window_bounds(screen.grab(self.session))
+        seen, self._last_bounds = getattr(self, "_last_bounds", None), bounds
+        if not bounds or bounds != seen:
+            return None
+        left, right, top, bottom = DECORATION
+        x, y, width, height = bounds
+        return (x + left, y + top, width - left - right, height - top - bottom)
+
+    def client_rect(self, window=None):
+        if window is not None:
+            raise NotImplementedError("on Wayland only the main window is located")
+        return self.window()
+
+    def decorated_rect(self):
+        """The main window with the decorations Qt draws around it."""
+        x, y, width, height = self.window()
+        left, right, top, bottom = DECORATION
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def find_window(self, name, timeout):
+        """The toplevel titled `name` the program has shown and not yet destroyed."""
+        return wait_until(lambda: self._live_toplevel(name), timeout, f"a window named {name!r}")
+
+    def _live_toplevel(self, name):
+        self._check_alive()
+        found = [t for t in self.toplevels() if t.title == name and not t.destroyed]
+        return found[-1] if found else None
+
+    def toplevels(self):
+        return toplevels(self.log())
