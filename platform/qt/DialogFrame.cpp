@@ -1,5 +1,6 @@
 #include "DialogFrame.h"
 
+#include "DialogCaption.h"
 #include "EnterKey.h"
 #include "TFont.h"
 
@@ -61,6 +62,8 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
     // Painted in the button face, as classic dialogs are, not the window colour.
     dialog.setBackgroundRole(QPalette::Button);
     dialog.setAutoFillBackground(true);
+    if (DialogsNeedOwnCaption())
+        DrawOwnCaption(dialog);
 }
 
 int HalfScreenWidth(const QDialog& dialog)

@@ -6,6 +6,7 @@ their windows on Wayland, so the size is checked and not the place."""
 
 import signal
 
+import a11y
 import driver
 import layout
 import shots
@@ -13,6 +14,7 @@ from base import E2ETestCase
 from messages import CHANGED, ENTRY_CAPTION, EQUAL, GREATER, NOT_AN_INTEGER, PROMPT, SMALLER, TITLE
 from program import CAPTION
 from turns import play_turn, read_boxes
+from waiting import wait_until
 
 APP_ID = "io.github.trambello.Trambello"
 # The designed outer size, frame included: here the frame is Qt's own decoration.
@@ -127,6 +129,21 @@ class WaylandGameTest(E2ETestCase):
             with self.subTest(dialog=dialog.title, toplevel=dialog.object_id):
                 self.assertIs(dialog.parent, main)
                 self.assertEqual(dialog.app_id, APP_ID)
+
+    def test_dialogs_draw_their_own_caption_bar(self):
+        # Qt's own decoration would add its frame around the dialog, with
+        # minimise and maximise: the compositor would get a larger window.
+        game = self.start_game()
+        game.click(layout.BUTTON2)
+        entry = game.next_dialog(ENTRY_CAPTION)
+        driver.move_to(self.session, *POINTER_PARK)
+        _, _, width, height = a11y.extents(entry.node)
+        geometry = wait_until(lambda: game.program.find_window(ENTRY_CAPTION, 5).geometry, 5,
+                              "the dialog's window geometry")
+        self.assertEqual(geometry, (0, 0, width, height))
+        shots.save(game.grab(), "wayland-entry-dialog")
+        driver.key(self.session, "Escape")
+        entry.wait_closed()
 
     def test_every_way_of_ending_exits_with_zero(self):
         for end in [click_chiudi, click_close_box, send_sigterm, sigterm_over_entry_dialog]:

@@ -37,23 +37,26 @@ def window_bounds(image):
 class Toplevel:
     """One xdg_toplevel the program created, as its requests describe it."""
 
-    def __init__(self, object_id):
-        self.object_id, self.title, self.app_id, self.parent = object_id, None, None, None
+    def __init__(self, object_id, surface_id):
+        self.object_id, self.surface_id = object_id, surface_id
+        self.title = self.app_id = self.parent = self.geometry = None
         self.destroyed = False
 
 
 def toplevels(log):
     """Every xdg_toplevel in a WAYLAND_DEBUG log, in the order created."""
-    made, live = [], {}
+    made, live, by_surface = [], {}, {}
     for line in log.splitlines():
         match = _REQUEST.search(line)
         if not match:
             continue
         interface, object_id, request, args = match.groups()
         if interface == "xdg_surface" and request == "get_toplevel":
-            new = Toplevel(re.search(r"xdg_toplevel@(\d+)", args).group(1))
-            live[new.object_id] = new
+            new = Toplevel(re.search(r"xdg_toplevel@(\d+)", args).group(1), object_id)
+            live[new.object_id] = by_surface[object_id] = new
             made.append(new)
+        elif interface == "xdg_surface" and request == "set_window_geometry" and object_id in by_surface:
+            by_surface[object_id].geometry = tuple(int(n) for n in args.split(","))
         elif interface == "xdg_toplevel" and object_id in live:
             toplevel = live[object_id]
             if request == "set_title":
