@@ -13,7 +13,7 @@ import shots
 from base import E2ETestCase
 from messages import CHANGED, ENTRY_CAPTION, EQUAL, GREATER, NOT_AN_INTEGER, PROMPT, SMALLER, TITLE
 from program import CAPTION
-from turns import play_turn, read_boxes
+from turns import play_turn
 from waiting import wait_until
 
 APP_ID = "io.github.trambello.Trambello"
@@ -77,7 +77,7 @@ class WaylandGameTest(E2ETestCase):
         colours = []
         for number, (name, answer, texts, colour) in enumerate(TURNS, start=1):
             with self.subTest(turn=name):
-                self.assertEqual(self.play(game, answer, len(texts)), texts)
+                self.assertEqual(play_turn(game, answer, len(texts), on_entry=self.check_entry), texts)
                 driver.move_to(self.session, *POINTER_PARK)
                 image = game.steady_grab()
                 colours.append(game.background(image))
@@ -89,18 +89,8 @@ class WaylandGameTest(E2ETestCase):
         self.assertEqual(len(set(face)), 1, f"{face} is not a grey")
         self.assertLess(sum(workspace), sum(face))
 
-    def play(self, game, answer, boxes):
-        """One turn; checks the entry dialog on the way."""
-        game.click(layout.BUTTON2)
-        entry = game.next_dialog(ENTRY_CAPTION)
+    def check_entry(self, entry):
         self.assertEqual((entry.labels(), entry.button_names()), ([PROMPT], ["OK", "Cancel"]))
-        if answer is None:
-            driver.key(self.session, "Escape")
-        else:
-            driver.type_text(self.session, answer)
-            driver.key(self.session, "Return")
-        entry.wait_closed()
-        return read_boxes(game, boxes)
 
     def test_error_report(self):
         game = self.start_game()

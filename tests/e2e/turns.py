@@ -6,12 +6,15 @@ from layout import BUTTON2
 from waiting import WaitTimeout
 
 
-def play_turn(game, answer, boxes, caption=messages.TITLE):
-    """Opens the entry dialog with a click on Button2, types `answer` and Enter
-    (no answer: Esc), then reads and closes `boxes` message boxes with Enter.
-    Returns the texts they showed."""
+def play_turn(game, answer, boxes, caption=messages.TITLE, on_entry=None):
+    """Opens the entry dialog with a click on Button2 (and hands it to
+    `on_entry`, if given), types `answer` and Enter (no answer: Esc), then
+    reads and closes `boxes` message boxes with Enter. Returns the texts
+    they showed."""
     game.click(BUTTON2)
     entry = game.next_dialog(messages.ENTRY_CAPTION)
+    if on_entry:
+        on_entry(entry)
     if answer is None:
         driver.key(game.session, "Escape")
     else:
