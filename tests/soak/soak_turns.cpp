@@ -121,6 +121,9 @@ int Soak(TForm1& form, int turns)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The beep reaches no sound server, and starts none.
+    qputenv("CANBERRA_DRIVER", "pulse");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/trambello-tests");
     QApplication app(argc, argv);
     const int turns = TurnsFrom(argc, argv);
     if (turns == 0) {
