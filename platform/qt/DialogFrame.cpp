@@ -46,9 +46,9 @@ QScreen* ScreenInUse()
 void SetUpDialogFrame(QDialog& dialog, const QString& caption)
 {
     // A child of its owner, so that the desktop keeps it over that window,
-    // places it there and never lists it on its own (WM_TRANSIENT_FOR on X11,
-    // xdg_toplevel.set_parent on Wayland). Still a window of its own: it
-    // inherits neither font nor palette from its owner.
+    // minimises it only with it and never lists it on its own (WM_TRANSIENT_FOR
+    // on X11, xdg_toplevel.set_parent on Wayland). Still a window of its own:
+    // it inherits neither font nor palette from its owner.
     dialog.setParent(OwnerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                         | Qt::WindowCloseButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
