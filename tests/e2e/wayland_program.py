@@ -2,6 +2,7 @@
 are: the main window is found in screenshots, and what the program asks of
 the compositor is read from its protocol log (WAYLAND_DEBUG)."""
 
+import os
 import re
 
 import screen
@@ -14,6 +15,8 @@ DECORATION = (3, 3, 30, 3)
 # A row or column of the screen belongs to a window when more than this many
 # of its pixels differ from the background: more than the pointer covers.
 MIN_RUN = 40
+
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-wayland.supp")
 
 _REQUEST = re.compile(r"-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
 
@@ -74,7 +77,11 @@ def toplevels(log):
 
 class WaylandProgram(Program):
     def extra_env(self):
-        return {"WAYLAND_DEBUG": "client"}
+        # The protocol log; and, in sanitizer builds, what Qt's wayland
+        # platform itself leaves behind at exit is not reported.
+        leak_options = ":".join(filter(None, [self.session.env.get("LSAN_OPTIONS"),
+                                              "suppressions=" + LEAK_SUPPRESSIONS]))
+        return {"WAYLAND_DEBUG": "client", "LSAN_OPTIONS": leak_options}
 
     def window(self):
         """The main window's client area on the screen, once it is drawn."""
