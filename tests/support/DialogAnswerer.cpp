@@ -17,8 +17,10 @@ void DialogAnswerer::Poll()
     if (!dialog || dialog == current_ || !dialog->isVisible())
         return;
     current_ = dialog;
-    // Keys go to the active window's focus widget: wait until the dialog has it.
-    (void)QTest::qWaitForWindowActive(dialog);
+    // Keys go to the active window's focus widget: wait until the dialog has
+    // it. Not qWaitForWindowActive: Qt counts a dialog active as soon as the
+    // window it belongs to is.
+    (void)QTest::qWaitFor([dialog] { return dialog->isActiveWindow(); });
     answer_(*dialog);
     if (current_ && current_->isVisible()) {
         leftOpen_(*current_);
