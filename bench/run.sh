@@ -54,10 +54,11 @@ bench_colour() {
 }
 
 # A guess turn without its dialogs on the real window, repaint included,
-# against a full repaint of a bare window of the same size.
+# against a full repaint of a bare window of the same size. The bell goes
+# to a sound server that is not there, so no sound is started or waited for.
 bench_turn() {
   cmake --build "$build" -j2 --target turn_bench
-  QT_QPA_PLATFORM=offscreen "$build/bench/turn_bench" --benchmark_repetitions=20 --benchmark_min_time=0.1 \
+  QT_QPA_PLATFORM=offscreen PULSE_SERVER=unix:/nonexistent/trambello-bench "$build/bench/turn_bench" --benchmark_repetitions=20 --benchmark_min_time=0.1 \
     --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 }
 
