@@ -20,18 +20,18 @@ QFont Face(int pixelSize, bool bold, bool italic = false)
     return font;
 }
 
-void SetTextColour(QWidget& widget, QPalette::ColorRole role, const QColor& colour)
+void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
 {
     QPalette palette = widget.palette();
-    palette.setColor(role, colour);
+    palette.setColor(role, color);
     widget.setPalette(palette);
 }
 
-QLabel* AddLabel(QWidget& parent, const QString& text, QPoint place, const QFont& font, const QColor& colour)
+QLabel* AddLabel(QWidget& parent, const QString& text, QPoint place, const QFont& font, const QColor& color)
 {
     auto* label = new QLabel(text, &parent);
     label->setFont(font);
-    SetTextColour(*label, QPalette::WindowText, colour);
+    SetTextColor(*label, QPalette::WindowText, color);
     label->move(place);
     label->adjustSize();
     return label;
@@ -44,10 +44,10 @@ void AddButton(QWidget& parent, const QString& text, const QRect& place)
     button->setGeometry(place);
 }
 
-void SetWindowColour(QWidget& widget, const QColor& colour)
+void SetWindowColor(QWidget& widget, const QColor& color)
 {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Window, color);
     widget.setPalette(palette);
 }
 
@@ -77,7 +77,7 @@ PeerWindow::PeerWindow() : surface_(new QWidget)
     close->setText(QStringLiteral("CHIUDI"));
     close->setAutoRaise(true);
     close->setFont(Face(17, true));
-    SetTextColour(*close, QPalette::ButtonText, Qt::white);
+    SetTextColor(*close, QPalette::ButtonText, Qt::white);
     close->setGeometry(160, 320, 71, 22);
     connect(close, &QToolButton::clicked, this, &QWidget::close);
 
@@ -95,9 +95,9 @@ PeerWindow::PeerWindow() : surface_(new QWidget)
     scrollArea->setWidget(surface_);
 }
 
-void PeerWindow::SetBackground(const QColor& colour)
+void PeerWindow::SetBackground(const QColor& color)
 {
-    SetWindowColour(*surface_, colour);
+    SetWindowColor(*surface_, color);
 }
 
 BareWindow::BareWindow()
@@ -109,7 +109,7 @@ BareWindow::BareWindow()
     (new QPushButton(QStringLiteral("Due"), this))->setGeometry(20, 60, 120, 30);
 }
 
-void BareWindow::SetBackground(const QColor& colour)
+void BareWindow::SetBackground(const QColor& color)
 {
-    SetWindowColour(*this, colour);
+    SetWindowColor(*this, color);
 }

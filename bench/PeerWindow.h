@@ -14,7 +14,7 @@ public:
     PeerWindow();
 
     // The background colour, as the game's turn changes it.
-    void SetBackground(const QColor& colour);
+    void SetBackground(const QColor& color);
 
 private:
     QWidget* surface_;
@@ -26,5 +26,5 @@ class BareWindow : public QWidget {
 public:
     BareWindow();
 
-    void SetBackground(const QColor& colour);
+    void SetBackground(const QColor& color);
 };

@@ -49,8 +49,8 @@ bench_steps() {
 
 # From a colour change to its frame on the X server, for the three windows.
 bench_colour() {
-  cmake --build "$build" -j2 --target colour_change_bench
-  on_private_desktop "$build/bench/colour_change_bench" 40
+  cmake --build "$build" -j2 --target color_change_bench
+  on_private_desktop "$build/bench/color_change_bench" 40
 }
 
 # A guess turn without its dialogs on the real window, repaint included,

@@ -91,19 +91,19 @@ QRgb rgbAt(const QImage& image, int x, int y)
     return image.pixel(x, y) & RGB_MASK;
 }
 
-bool containsColour(const QImage& image, QRgb colour)
+bool containsColor(const QImage& image, QRgb color)
 {
-    colour &= RGB_MASK;
+    color &= RGB_MASK;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (rgbAt(image, x, y) == colour)
+            if (rgbAt(image, x, y) == color)
                 return true;
     return false;
 }
 
-std::string hex(QRgb colour)
+std::string hex(QRgb color)
 {
-    return QString::asprintf("#%06X", colour & RGB_MASK).toStdString();
+    return QString::asprintf("#%06X", color & RGB_MASK).toStdString();
 }
 
 }  // namespace
@@ -154,20 +154,20 @@ TEST(IconFile, HoldsOne32By32FourBitImageWithAnEmptyMask)
     EXPECT_EQ(ico.mid(maskAt).count('\0'), 32 * 4) << "every pixel opaque";
 }
 
-TEST(IconFile, LoadsAs32By32OpaqueWithAtMost16Colours)
+TEST(IconFile, LoadsAs32By32OpaqueWithAtMost16Colors)
 {
     const QImage icon = load(kIcon);
     ASSERT_EQ(icon.size(), QSize(32, 32));
-    QSet<QRgb> colours;
+    QSet<QRgb> colors;
     int seeThrough = 0;
     for (int y = 0; y < icon.height(); ++y)
         for (int x = 0; x < icon.width(); ++x) {
             if (qAlpha(icon.pixel(x, y)) != 255)
                 ++seeThrough;
-            colours.insert(rgbAt(icon, x, y));
+            colors.insert(rgbAt(icon, x, y));
         }
     EXPECT_EQ(seeThrough, 0) << "pixels not fully opaque";
-    EXPECT_LE(colours.size(), 16);
+    EXPECT_LE(colors.size(), 16);
 }
 
 struct Ground : NamedRow {
@@ -204,23 +204,23 @@ TEST(PictureFile, ColumnsClippedByTheWindowAreBareSilver)
     EXPECT_EQ(drawn, 0) << "pixels of the drawing would be cut off";
 }
 
-struct ColourCase : NamedRow {
+struct ColorCase : NamedRow {
     QString resource;
-    QRgb colour;
+    QRgb color;
 };
 
-class ColourPresent : public ::testing::TestWithParam<ColourCase> {};
+class ColorPresent : public ::testing::TestWithParam<ColorCase> {};
 
-TEST_P(ColourPresent, Somewhere)
+TEST_P(ColorPresent, Somewhere)
 {
-    const ColourCase& c = GetParam();
+    const ColorCase& c = GetParam();
     const QImage image = load(c.resource);
     ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(containsColour(image, c.colour))
-        << c.name << " " << hex(c.colour) << " not found in " << c.resource.toStdString();
+    EXPECT_TRUE(containsColor(image, c.color))
+        << c.name << " " << hex(c.color) << " not found in " << c.resource.toStdString();
 }
 
-const ColourCase kColours[] = {
+const ColorCase kColors[] = {
     {"PictureHairYellow", kPicture, qRgb(255, 220, 0)},
     {"PictureBowsAndSkirtRed", kPicture, qRgb(220, 0, 0)},
     {"PictureFacePink", kPicture, qRgb(255, 180, 190)},
@@ -231,7 +231,7 @@ const ColourCase kColours[] = {
     {"IconOutlineBlack", kIcon, qRgb(0, 0, 0)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Artwork, ColourPresent, ::testing::ValuesIn(kColours),
+INSTANTIATE_TEST_SUITE_P(Artwork, ColorPresent, ::testing::ValuesIn(kColors),
                          RowName());
 
 TEST(OwnReader, ReadsBothResourcesPixelForPixelAsQtDoes)
@@ -274,7 +274,7 @@ int rowBytes(int width, int bits)
 QByteArray dib(const Layout& l, bool icon)
 {
     const int rows = std::abs(l.height);
-    const int colours = l.bitsPerPixel <= 8 ? 1 << l.bitsPerPixel : 0;
+    const int colors = l.bitsPerPixel <= 8 ? 1 << l.bitsPerPixel : 0;
     QByteArray bytes;
     put32(bytes, 40);
     put32(bytes, quint32(l.width));
@@ -284,7 +284,7 @@ QByteArray dib(const Layout& l, bool icon)
     put32(bytes, l.compression);
     for (int i = 0; i < 5; ++i)
         put32(bytes, 0);  // image size, resolution, colours used and important
-    for (int i = 0; i < colours; ++i)
+    for (int i = 0; i < colors; ++i)
         put32(bytes, quint32(i * 0x3A1F07 + 0x102030) & 0xFFFFFF);
     for (int i = 0; i < rowBytes(l.width, l.bitsPerPixel) * rows; ++i)
         bytes.append(char(i * 37 + 11));
@@ -299,11 +299,11 @@ QByteArray dib(const Layout& l, bool icon)
 QByteArray bmpFile(const Layout& l)
 {
     const QByteArray info = dib(l, false);
-    const int colours = l.bitsPerPixel <= 8 ? 1 << l.bitsPerPixel : 0;
+    const int colors = l.bitsPerPixel <= 8 ? 1 << l.bitsPerPixel : 0;
     QByteArray bytes("BM");
     put32(bytes, quint32(14 + info.size()));
     put32(bytes, 0);
-    put32(bytes, quint32(14 + 40 + 4 * colours));
+    put32(bytes, quint32(14 + 40 + 4 * colors));
     return bytes + info;
 }
 

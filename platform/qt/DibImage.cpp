@@ -59,9 +59,9 @@ std::optional<DibLayout> ReadLayout(const Fields& fields, qint64 at, bool icon)
     const auto height = fields.I32(at + 8);
     const auto bits = fields.U16(at + 14);
     const auto compression = fields.U32(at + 16);
-    const auto coloursUsed = fields.U32(at + 32);
+    const auto colorsUsed = fields.U32(at + 32);
     if (!headerSize || *headerSize < kInfoHeaderSize || !width || !height || !bits || !compression ||
-        !coloursUsed || *compression != 0)
+        !colorsUsed || *compression != 0)
         return std::nullopt;
     // A negative height stores the rows top-down; icons are always bottom-up.
     const qint64 rows = icon ? *height / 2 : qAbs(qint64(*height));
@@ -77,14 +77,14 @@ std::optional<DibLayout> ReadLayout(const Fields& fields, qint64 at, bool icon)
         return std::nullopt;
     layout.rowBytes = RowBytes(layout.width, b);
     const qint64 paletteAt = at + *headerSize;
-    const quint32 colours = b > 8 ? 0 : (*coloursUsed ? *coloursUsed : 1u << b);
-    if (colours > (1u << b) || !fields.Holds(paletteAt, qint64(colours) * 4))
+    const quint32 colors = b > 8 ? 0 : (*colorsUsed ? *colorsUsed : 1u << b);
+    if (colors > (1u << b) || !fields.Holds(paletteAt, qint64(colors) * 4))
         return std::nullopt;
-    for (quint32 i = 0; i < colours; ++i) {
+    for (quint32 i = 0; i < colors; ++i) {
         const uchar* entry = fields.At(paletteAt + 4 * i); // blue, green, red, unused
         layout.palette.append(qRgb(entry[2], entry[1], entry[0]));
     }
-    layout.paletteEnd = paletteAt + qint64(colours) * 4;
+    layout.paletteEnd = paletteAt + qint64(colors) * 4;
     return layout;
 }
 
@@ -93,7 +93,7 @@ std::optional<DibLayout> ReadLayout(const Fields& fields, qint64 at, bool icon)
 enum class Transparency { None, Mask, AlphaByte };
 
 // The palette colour of pixel `x` of a stored row of 1, 4 or 8 bits per pixel.
-QRgb PaletteColour(const DibLayout& layout, const uchar* row, int x)
+QRgb PaletteColor(const DibLayout& layout, const uchar* row, int x)
 {
     const int b = layout.bitsPerPixel;
     const int perByte = 8 / b;
@@ -117,7 +117,7 @@ void DecodeRow(const DibLayout& layout, const uchar* row, QRgb* out, bool alpha)
         return;
     default:
         for (int x = 0; x < width; ++x)
-            out[x] = PaletteColour(layout, row, x);
+            out[x] = PaletteColor(layout, row, x);
     }
 }
 

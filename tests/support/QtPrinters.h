@@ -32,9 +32,9 @@ inline void PrintTo(const QRect& rect, std::ostream* out)
     *out << rect.width() << 'x' << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
 }
 
-inline void PrintTo(const QColor& colour, std::ostream* out)
+inline void PrintTo(const QColor& color, std::ostream* out)
 {
-    *out << colour.name(QColor::HexArgb).toStdString();
+    *out << color.name(QColor::HexArgb).toStdString();
 }
 
 // Only what tells two pictures apart at a glance; the pixels would flood the report.

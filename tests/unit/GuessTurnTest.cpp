@@ -60,7 +60,7 @@ protected:
 
 const std::string kQuery = "query Proponi un numero | Scrivi il numero : | 0";
 
-std::string Colour(TColor c)
+std::string Color(TColor c)
 {
     return "color " + std::to_string(c);
 }
@@ -71,24 +71,24 @@ TEST_F(GuessTurn, FirstFourTurnsOfARun)
     EXPECT_EQ(Play(std::nullopt),
               (std::vector<std::string>{kQuery, "message OK, il numero segreto è = 0",
                                         "message Numero segreto cambiato, ora puoi riprovare",
-                                        "beep 0", Colour(clBtnFace)}));
+                                        "beep 0", Color(clBtnFace)}));
     EXPECT_EQ(secret.NumeroSegreto(), 0); // the first draw of a run is 0
 
     // Again right; the next draw is 3.
     EXPECT_EQ(Play(std::nullopt),
               (std::vector<std::string>{kQuery, "message OK, il numero segreto è = 0",
                                         "message Numero segreto cambiato, ora puoi riprovare",
-                                        "beep 0", Colour(clRed)}));
+                                        "beep 0", Color(clRed)}));
     EXPECT_EQ(secret.NumeroSegreto(), 3);
 
     EXPECT_EQ(Play(std::nullopt), (std::vector<std::string>{kQuery,
                                                             "message  Il numero segreto è > di 0",
-                                                            "beep 0", Colour(clYellow)}));
+                                                            "beep 0", Color(clYellow)}));
 
     EXPECT_EQ(Play("3"),
               (std::vector<std::string>{kQuery, "message OK, il numero segreto è = 3",
                                         "message Numero segreto cambiato, ora puoi riprovare",
-                                        "beep 0", Colour(clBtnFace)}));
+                                        "beep 0", Color(clBtnFace)}));
     EXPECT_EQ(secret.NumeroSegreto(), 86);
 }
 
@@ -148,7 +148,7 @@ TEST_F(GuessTurn, BadEntryEndsTheTurnWithNothingShownSoundedOrChanged)
         EXPECT_EQ(secret.NumeroSegreto(), 3);
     }
     // The next turn works as usual.
-    EXPECT_EQ(Play("3").back(), Colour(clYellow));
+    EXPECT_EQ(Play("3").back(), Color(clYellow));
 }
 
 TEST_F(GuessTurn, SharesTheGeneratorWithTheNewSecretButton)
@@ -159,7 +159,7 @@ TEST_F(GuessTurn, SharesTheGeneratorWithTheNewSecretButton)
     EXPECT_EQ(secret.NumeroSegreto(), 86);
 }
 
-TEST(ColourCycle, StepsThroughFaceRedYellowAndRestartsFromAnyOtherColour)
+TEST(ColorCycle, StepsThroughFaceRedYellowAndRestartsFromAnyOtherColor)
 {
     const struct {
         TColor from, to;

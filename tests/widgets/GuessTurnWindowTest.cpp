@@ -15,7 +15,7 @@ void ExpectTheProgramsCaption(const std::vector<ShownBox>& boxes)
         EXPECT_EQ(box.caption, QStringLiteral("trambello")) << box.text.toStdString();
 }
 
-TEST_F(GuessTurnWindow, FirstFourTurnsOfARunShowTheirTextsAndStepTheColour)
+TEST_F(GuessTurnWindow, FirstFourTurnsOfARunShowTheirTextsAndStepTheColor)
 {
     std::vector<ShownBox> shown = Play(Cancel(), 2);
     EXPECT_EQ(Texts(shown), (QStringList{kGuessedZero, kChanged}));

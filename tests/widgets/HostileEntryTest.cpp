@@ -109,7 +109,7 @@ class HostileEntry : public GuessTurnWindow, public ::testing::WithParamInterfac
 TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
 {
     const Entry& entry = GetParam();
-    const TColor colour = Form().Color();
+    const TColor color = Form().Color();
     const QRgb background = Background();
 
     const std::vector<ShownBox> shown = Play(Enter(entry.input, entry.text), 1);
@@ -122,7 +122,7 @@ TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
     EXPECT_EQ(Form().Secret().NumeroSegreto(), 0);
     EXPECT_TRUE(Form().isVisible());
     if (entry.rejected) {
-        EXPECT_EQ(Form().Color(), colour);
+        EXPECT_EQ(Form().Color(), color);
         EXPECT_EQ(Background(), background);
     } else {
         EXPECT_EQ(Form().Color(), clBtnFace);

@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST_F(MainWindow, OpensAtItsPlaceWithItsCaptionFrameAndColour)
+TEST_F(MainWindow, OpensAtItsPlaceWithItsCaptionFrameAndColor)
 {
     EXPECT_EQ(Form().windowTitle(), QStringLiteral("TRAMBELLO"));
     EXPECT_EQ(Form().objectName(), QStringLiteral("Form1"));

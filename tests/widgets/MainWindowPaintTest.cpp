@@ -37,7 +37,7 @@ QRect ShownPicture()
 // Window points that show the window's colour: open background, the corners
 // of the labels' rectangles, the area around "CHIUDI" and the strip under
 // the picture.
-std::vector<QPoint> WindowColourPoints()
+std::vector<QPoint> WindowColorPoints()
 {
     const QRect chiudi = Designed("SpeedButton1").designed;
     const QRect image = Designed("Image1").designed;
@@ -62,23 +62,23 @@ std::vector<QPoint> WindowColourPoints()
 
 class MainWindowPainting : public MainWindow {
 protected:
-    void ExpectWindowColour(TColor color)
+    void ExpectWindowColor(TColor color)
     {
         const QImage image = Snapshot();
-        for (const QPoint& p : WindowColourPoints())
+        for (const QPoint& p : WindowColorPoints())
             EXPECT_EQ(image.pixel(p), Resolved(color).rgb()) << p.x() << "," << p.y();
     }
 
     QImage Crop(const QRect& r) { return Snapshot().copy(r); }
 };
 
-TEST_F(MainWindowPainting, StartsInTheWorkspaceColourEverywhereTheWindowShows)
+TEST_F(MainWindowPainting, StartsInTheWorkspaceColorEverywhereTheWindowShows)
 {
-    ExpectWindowColour(clAppWorkSpace);
+    ExpectWindowColor(clAppWorkSpace);
     EXPECT_NE(Resolved(clAppWorkSpace), Resolved(clBtnFace)); // a change must show
 }
 
-TEST_F(MainWindowPainting, EachColourReachesBackgroundLabelsAndStripButNotButtonsOrPicture)
+TEST_F(MainWindowPainting, EachColorReachesBackgroundLabelsAndStripButNotButtonsOrPicture)
 {
     const QRect picture = ShownPicture();
     const QImage pictureBefore = Crop(picture);
@@ -90,7 +90,7 @@ TEST_F(MainWindowPainting, EachColourReachesBackgroundLabelsAndStripButNotButton
     for (TColor color : {clBtnFace, clRed, clYellow, clAppWorkSpace}) {
         SCOPED_TRACE(color);
         Form().SetColor(color);
-        ExpectWindowColour(color);
+        ExpectWindowColor(color);
         for (TControl* control : Form().Controls())
             EXPECT_EQ(control->Color(), control->ParentColor() ? color : clBtnFace);
         EXPECT_EQ(Crop(picture), pictureBefore);
@@ -99,7 +99,7 @@ TEST_F(MainWindowPainting, EachColourReachesBackgroundLabelsAndStripButNotButton
     }
 }
 
-TEST_F(MainWindowPainting, LabelsDrawTheirCaptionsInTheirFontColour)
+TEST_F(MainWindowPainting, LabelsDrawTheirCaptionsInTheirFontColor)
 {
     Form().SetColor(clRed);
     const QImage image = Snapshot();
@@ -114,7 +114,7 @@ TEST_F(MainWindowPainting, LabelsDrawTheirCaptionsInTheirFontColour)
     }
 }
 
-TEST_F(MainWindowPainting, AssigningTheSameColourRepaintsNothing)
+TEST_F(MainWindowPainting, AssigningTheSameColorRepaintsNothing)
 {
     PaintCounter counter(Surface());
     Form().SetColor(clAppWorkSpace);

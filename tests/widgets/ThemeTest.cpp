@@ -86,11 +86,11 @@ protected:
                                 [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     }
 
-    static bool HasPixel(const QImage& image, const QRect& r, QRgb colour)
+    static bool HasPixel(const QImage& image, const QRect& r, QRgb color)
     {
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (image.pixel(x, y) == colour)
+                if (image.pixel(x, y) == color)
                     return true;
         return false;
     }

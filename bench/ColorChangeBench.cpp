@@ -36,18 +36,18 @@ using Clock = std::chrono::steady_clock;
 struct Subject {
     std::string name;
     QWidget* window;
-    std::function<void(const QColor&)> setColour;
+    std::function<void(const QColor&)> setColor;
     std::vector<double> microseconds;
 };
 
 // The colours a guess turn may give, each unlike the one before.
-const QColor kColours[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x80, 0x00),
+const QColor kColors[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0x80, 0x00),
                            QColor(0x00, 0x00, 0xFF)};
 
 // Runs Qt's event loop until the server shows `colour` at the window's corner.
-bool AwaitColour(Display* display, QWidget& window, const QColor& colour)
+bool AwaitColor(Display* display, QWidget& window, const QColor& color)
 {
-    const unsigned long wanted = colour.rgb() & 0xFFFFFF;
+    const unsigned long wanted = color.rgb() & 0xFFFFFF;
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
     while (ServerPixel(display, window.winId()) != wanted) {
         QApplication::processEvents(QEventLoop::AllEvents);
@@ -74,9 +74,9 @@ bool ShowAndExpose(QWidget& window)
     return window.windowHandle() && window.windowHandle()->isExposed();
 }
 
-TColor ToTColor(const QColor& colour)
+TColor ToTColor(const QColor& color)
 {
-    return TColor(colour.red()) | TColor(colour.green()) << 8 | TColor(colour.blue()) << 16;
+    return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
 }
 
 } // namespace
@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fprintf(stderr, "colour_change_bench: no X display\n");
+        std::fprintf(stderr, "color_change_bench: no X display\n");
         return 1;
     }
 
@@ -105,20 +105,20 @@ int main(int argc, char** argv)
     };
     for (Subject& subject : subjects) {
         if (!ShowAndExpose(*subject.window)) {
-            std::fprintf(stderr, "colour_change_bench: %s was not exposed\n", subject.name.c_str());
+            std::fprintf(stderr, "color_change_bench: %s was not exposed\n", subject.name.c_str());
             return 1;
         }
     }
 
     // Round 0 warms up caches (glyphs, palettes) and is not counted.
     for (int round = 0; round <= rounds; ++round) {
-        const QColor& colour = kColours[round % std::size(kColours)];
+        const QColor& color = kColors[round % std::size(kColors)];
         for (size_t i = 0; i < subjects.size(); ++i) {
             Subject& subject = subjects[round % 2 ? subjects.size() - 1 - i : i];
             const Clock::time_point start = Clock::now();
-            subject.setColour(colour);
-            if (!AwaitColour(display, *subject.window, colour)) {
-                std::fprintf(stderr, "colour_change_bench: %s never showed the colour\n", subject.name.c_str());
+            subject.setColor(color);
+            if (!AwaitColor(display, *subject.window, color)) {
+                std::fprintf(stderr, "color_change_bench: %s never showed the colour\n", subject.name.c_str());
                 return 1;
             }
             const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
