@@ -77,8 +77,10 @@ std::optional<DibLayout> ReadLayout(const Fields& fields, qint64 at, bool icon)
         return std::nullopt;
     layout.rowBytes = RowBytes(layout.width, b);
     const qint64 paletteAt = at + *headerSize;
-    const quint32 colors = b > 8 ? 0 : (*colorsUsed ? *colorsUsed : 1u << b);
-    if (colors > (1u << b) || !fields.Holds(paletteAt, qint64(colors) * 4))
+    // Only pictures of up to 8 bits per pixel index a palette.
+    const quint32 paletteSize = b > 8 ? 0 : 1u << b;
+    const quint32 colors = *colorsUsed && paletteSize ? *colorsUsed : paletteSize;
+    if (colors > paletteSize || !fields.Holds(paletteAt, qint64(colors) * 4))
         return std::nullopt;
     for (quint32 i = 0; i < colors; ++i) {
         const uchar* entry = fields.At(paletteAt + 4 * i); // blue, green, red, unused
