@@ -28,6 +28,10 @@ import tempfile
 import time
 import xml.etree.ElementTree as ET
 
+# The end-to-end tests' desktop starts the virtual X server here too.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "e2e"))
+import session  # noqa: E402
+
 APP_ID = "io.github.trambello.Trambello"
 PROGRAM = "trambello"
 
@@ -195,31 +199,6 @@ def check_tree(root, source, version, sizes):
 
 # ---------------------------------------------------------------- running it
 
-class VirtualScreen:
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as r:
-            while not number.endswith(b"\n"):
-                chunk = r.read(1)
-                if not chunk:
-                    break
-                number += chunk
-        if not number.strip():
-            self.server.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number.decode().strip()
-        return self
-
-    def __exit__(self, *exc):
-        self.server.terminate()
-        self.server.wait(10)
-
-
 def launch(entry, bindir, display):
     """Starts the program as the launcher says, with bindir first on PATH."""
     env = dict(os.environ)
@@ -266,22 +245,25 @@ def stop(process):
 
 def run_from_launcher(entry, bindir, on_window=None):
     """Runs the launcher's Exec under Xvfb; checks the window; calls on_window(pid)."""
-    with VirtualScreen() as screen:
-        process = launch(entry, bindir, screen.display)
+    desktop = session.Session()
+    try:
+        desktop.start_bare()
+        display = desktop.env["DISPLAY"]
+        process = launch(entry, bindir, display)
         try:
-            window = find_window(process, screen.display)
+            window = find_window(process, display)
             if window is None:
                 fail(f"no window appeared (program exit code {process.poll()})")
                 return
-            title = window_property(window, screen.display, "_NET_WM_NAME")
-            wm_class = window_property(window, screen.display, "WM_CLASS")
+            title = window_property(window, display, "_NET_WM_NAME")
+            wm_class = window_property(window, display, "WM_CLASS")
             classes = re.findall(r'"([^"]*)"', wm_class)
             if len(classes) != 2 or classes[1] != entry["StartupWMClass"]:
                 fail(f"window {wm_class!r}: its class is not StartupWMClass={entry['StartupWMClass']}")
             else:
                 ok(f"window {title} has WM_CLASS {classes}, matching StartupWMClass")
             # xprop draws the icon as "Icon (W x H):" followed by its pixels.
-            icon = re.search(r"Icon \((\d+) x (\d+)\)", window_property(window, screen.display, "_NET_WM_ICON"))
+            icon = re.search(r"Icon \((\d+) x (\d+)\)", window_property(window, display, "_NET_WM_ICON"))
             if icon is None:
                 fail("the window has no _NET_WM_ICON: the program's icon did not load")
             else:
@@ -292,6 +274,8 @@ def run_from_launcher(entry, bindir, on_window=None):
             errors = stop(process)
             if process.returncode not in (0, -signal.SIGTERM):
                 fail(f"the program ended with {process.returncode}: {errors}")
+    finally:
+        desktop.stop()
 
 
 def parse_arguments(*options):
