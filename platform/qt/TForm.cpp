@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +17,6 @@
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window), surface_(new FormSurface(this)), scrollArea_(new QScrollArea(this))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
@@ -77,6 +73,7 @@ void TForm::Loaded()
 {
     ArrangeTabOrderAndStacking();
     ApplyScaling();
+    setMinimumSize(scrollArea_->minimumSizeHint());
     for (TControl* control : controls_)
         control->ParentColorChanged(color_);
 }
@@ -174,9 +171,15 @@ bool TForm::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
+    case QEvent::Resize:
+        // The scroll area fills the window. It is placed here rather than by
+        // a layout, which would ask its size hint and so load the default
+        // font, a face the window never shows.
+        scrollArea_->setGeometry(rect());
+        FitOuterSizeToFrame();
+        break;
     case QEvent::Show:
     case QEvent::Move:
-    case QEvent::Resize:
         FitOuterSizeToFrame();
         break;
     default:
