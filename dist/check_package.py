@@ -9,8 +9,9 @@ dpkg-buildpackage, source and binary, without the package's own tests: the
 suite runs them already. Then:
 
 - lintian --pedantic on the .changes reports no error and no warning;
-- the fields: name, version, architecture, Section games, the Qt libraries
-  and the DejaVu fonts in Depends, qt6-wayland in Recommends;
+- the fields: name, version, architecture, Section games, the Qt libraries,
+  libcanberra (opened at the first sound, so not linked) and the DejaVu fonts
+  in Depends, qt6-wayland in Recommends;
 - the files: exactly the program in /usr/games, its launcher, AppStream
   entry, icons, the compressed manual page, copyright, changelog and
   lintian overrides,
@@ -117,7 +118,7 @@ def check_fields(deb, version, arch):
     if len(fields["Description"].splitlines()) < 2:
         fail(f"Description has no long text: {fields['Description']!r}")
     depends = {alt for group in parse_depends(fields["Depends"]) for alt in group}
-    for needed in ("fonts-dejavu-core", "fonts-dejavu-extra", "libqt6core6", "libqt6gui6",
+    for needed in ("fonts-dejavu-core", "fonts-dejavu-extra", "libcanberra0", "libqt6core6", "libqt6gui6",
                    "libqt6widgets6", "libc6", "libstdc++6"):
         if needed not in depends:
             fail(f"Depends lacks {needed}: {fields['Depends']}")

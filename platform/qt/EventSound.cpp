@@ -3,12 +3,54 @@
 #include <QThreadPool>
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <memory>
 #include <mutex>
 #include <string>
 
 namespace {
+
+struct CloseLibrary {
+    void operator()(void* library) const { dlclose(library); }
+};
+
+// The few functions of libcanberra the bell needs, looked up at the first
+// sound rather than linked: the library and the codecs it pulls in would cost
+// every start a third of a megabyte, and a game plays its first sound only
+// after the player's first guess.
+class Canberra {
+public:
+    decltype(&ca_context_create) create = nullptr;
+    decltype(&ca_context_open) open = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+
+    // False when the library or one of its functions is missing.
+    bool Load()
+    {
+        // Kept in memory after the handle is closed: the sound server's
+        // threads may still run its code while the process exits.
+        library_.reset(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE));
+        return library_ && Find(create, "ca_context_create") && Find(open, "ca_context_open") &&
+               Find(play, "ca_context_play") && Find(destroy, "ca_context_destroy");
+    }
+
+private:
+    template <typename Function>
+    bool Find(Function& function, const char* name)
+    {
+        function = reinterpret_cast<Function>(dlsym(library_.get(), name));
+        return function != nullptr;
+    }
+
+    std::unique_ptr<void, CloseLibrary> library_;
+};
+
+struct DestroyContext {
+    decltype(&ca_context_destroy) destroy = nullptr;
+    void operator()(ca_context* context) const { destroy(context); }
+};
 
 // One connection to the sound server for the whole run: a sound stops when
 // the context that started it is destroyed.
@@ -20,30 +62,31 @@ public:
         const std::lock_guard lock(mutex_);
         if (!context_ && !Open())
             return false;
-        return ca_context_play(context_.get(), 0, CA_PROP_EVENT_ID, eventId.c_str(), nullptr) == CA_SUCCESS;
+        return canberra_.play(context_.get(), 0, CA_PROP_EVENT_ID, eventId.c_str(), nullptr) == CA_SUCCESS;
     }
 
 private:
     bool Open()
     {
-        ca_context* context = nullptr;
-        if (ca_context_create(&context) != CA_SUCCESS)
+        if (!canberra_.destroy && !canberra_.Load())
             return false;
-        context_.reset(context);
+        ca_context* context = nullptr;
+        if (canberra_.create(&context) != CA_SUCCESS)
+            return false;
+        context_ = {context, DestroyContext{canberra_.destroy}};
         // Opened here rather than by the first play, so that a server that
         // cannot be reached is tried again at the next sound.
-        if (ca_context_open(context) != CA_SUCCESS) {
+        if (canberra_.open(context) != CA_SUCCESS) {
             context_.reset();
             return false;
         }
         return true;
     }
 
-    struct Destroy {
-        void operator()(ca_context* context) const { ca_context_destroy(context); }
-    };
     std::mutex mutex_;
-    std::unique_ptr<ca_context, Destroy> context_;
+    // Declared before the context, so that it outlives it.
+    Canberra canberra_;
+    std::unique_ptr<ca_context, DestroyContext> context_;
 };
 
 SoundContext& Context()
