@@ -22,6 +22,7 @@ const QString kDesktopEntry = QStringLiteral("io.github.trambello.Trambello");
 TApplication::TApplication(const char* programPath)
     : argv_{const_cast<char*>(programPath), nullptr}, qt_(argc_, argv_)
 {
+    startFailureExit_.Release();
     // The title captions the message boxes and is the window class.
     const QString title = TitleFromExecutable(QCoreApplication::applicationFilePath());
     SetApplicationTitle(title);

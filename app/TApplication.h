@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StartFailureExit.h"
 #include "TForm.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ private:
 
     int argc_ = 1;
     char* argv_[2];
+    StartFailureExit startFailureExit_; // made before Qt, released once it is up
     QApplication qt_;
     std::vector<std::unique_ptr<TForm>> forms_; // the main window first
     std::unique_ptr<QuitSignals> quitSignals_;

@@ -1,11 +1,14 @@
-"""A window definition that cannot be read: the report a player gets, and the
-exit code after it. The probe is a program started exactly as trambello is."""
+"""Failures to start: a window definition that cannot be read (the report a
+player gets, and the exit code after it; the probe is a program started
+exactly as trambello is), and no desktop to show the window on."""
 
 import os
 import re
+import subprocess
 
 from base import E2ETestCase
 from game import Game
+from program import executable
 
 CAPTION = "Application Error"
 EXIT_WITHIN = 3  # seconds after OK
@@ -32,3 +35,10 @@ class StartupFailureTest(E2ETestCase):
         box.window_id()  # on the screen under that caption too
         box.click("OK")
         self.assertEqual(game.program.wait_exit(EXIT_WITHIN), 1)
+
+    def test_no_desktop_ends_with_one_and_says_why(self):
+        env = {name: value for name, value in self.session.env.items()
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        result = subprocess.run([executable()], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
+        self.assertEqual(result.returncode, 1, result.stderr.decode(errors="replace"))
+        self.assertIn("could not connect to display", result.stderr.decode(errors="replace"))

@@ -1,0 +1,35 @@
+#include "StartFailureExit.h"
+
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    previousHandler(type, context, message);
+    // Nothing is built yet that would need tearing down.
+    if (type == QtFatalMsg)
+        std::_Exit(1);
+}
+
+} // namespace
+
+StartFailureExit::StartFailureExit() : previous_(qInstallMessageHandler(ExitOnFatal))
+{
+    previousHandler = previous_;
+}
+
+StartFailureExit::~StartFailureExit()
+{
+    Release();
+}
+
+void StartFailureExit::Release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    qInstallMessageHandler(previous_);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QtGlobal>
+
+// While it lives, a fatal message from Qt (no display to reach, no platform
+// plugin that loads) ends the program with status 1 once Qt has printed it,
+// as every other failure to start does, instead of the abort signal and a
+// core dump. Held while the application object is made.
+class StartFailureExit {
+public:
+    StartFailureExit();
+    ~StartFailureExit();
+    StartFailureExit(const StartFailureExit&) = delete;
+    StartFailureExit& operator=(const StartFailureExit&) = delete;
+
+    // Qt's own handling again, from now on.
+    void Release();
+
+private:
+    QtMessageHandler previous_;
+    bool released_ = false;
+};
