@@ -19,7 +19,9 @@ suite runs them already. Then:
   renders with no warning;
 - the packaged program, started from its own launcher under Xvfb, maps no
   library, platform plugin or font from a package that its Depends do not
-  pull in, and no image-format plugin (it reads its own picture and icon).
+  pull in, no image-format plugin (it reads its own picture and icon), no
+  font file but the three faces its window shows, and no sound library
+  before its first sound.
 
 Needs dpkg-buildpackage with the build dependencies, lintian, git, man,
 Xvfb, xdotool, xprop; a missing tool is a failure, not a skip.
@@ -36,6 +38,8 @@ from check_install import (APP_ID, PROGRAM, fail, failures, need_tools, ok, pars
                            run, run_from_launcher, validate_manual, verdict)
 
 BUILD_TIMEOUT = 1500  # seconds
+# The window's regular, bold and bold oblique text.
+SHOWN_FACES = ["DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSansCondensed.ttf"]
 
 
 def copy_working_tree(source, dest):
@@ -265,6 +269,14 @@ def check_loaded_files(root, depends):
         fail(f"image-format plugins are mapped: {image_plugins}")
     if not any(is_font(p) for p in essential_files):
         fail("no font file is mapped")
+    # A start loads the faces the window shows and nothing more; the sound
+    # library waits for the first sound.
+    faces = sorted(os.path.basename(p) for p in loaded if is_font(p))
+    if faces != SHOWN_FACES:
+        fail(f"font files mapped at start: {faces}, not {SHOWN_FACES}")
+    sound = [p for p in loaded if "libcanberra" in os.path.basename(p)]
+    if sound:
+        fail(f"the sound library is mapped before any sound: {sound}")
     for path in essential_files:
         package = owner(path)
         if package is None:
