@@ -8,10 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// The game draws "MS Sans Serif" in this face, its heights grown by 20/19.
-QFont Face(int pixelSize, bool bold, bool italic = false)
+QFont GameFace(int pixelSize, bool bold, bool italic)
 {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(pixelSize);
@@ -19,6 +16,8 @@ QFont Face(int pixelSize, bool bold, bool italic = false)
     font.setItalic(italic);
     return font;
 }
+
+namespace {
 
 void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
 {
@@ -40,7 +39,7 @@ QLabel* AddLabel(QWidget& parent, const QString& text, QPoint place, const QFont
 void AddButton(QWidget& parent, const QString& text, const QRect& place)
 {
     auto* button = new QPushButton(text, &parent);
-    button->setFont(Face(14, true));
+    button->setFont(GameFace(14, true));
     button->setGeometry(place);
 }
 
@@ -76,19 +75,19 @@ PeerWindow::PeerWindow() : surface_(new QWidget)
     auto* close = new QToolButton(surface_);
     close->setText(QStringLiteral("CHIUDI"));
     close->setAutoRaise(true);
-    close->setFont(Face(17, true));
+    close->setFont(GameFace(17, true));
     SetTextColor(*close, QPalette::ButtonText, Qt::white);
     close->setGeometry(160, 320, 71, 22);
     connect(close, &QToolButton::clicked, this, &QWidget::close);
 
     const QColor white = Qt::white;
-    AddLabel(*surface_, QStringLiteral(">"), {24, 32}, Face(34, true), white);
-    AddLabel(*surface_, QStringLiteral("<"), {24, 72}, Face(34, true), white);
-    AddLabel(*surface_, QStringLiteral("="), {16, 112}, Face(34, true, true), white);
-    AddLabel(*surface_, QStringLiteral("(maggiore)"), {56, 40}, Face(14, true), white);
-    AddLabel(*surface_, QStringLiteral("(minore)"), {56, 80}, Face(14, true), white);
-    AddLabel(*surface_, QStringLiteral("(uguale)"), {56, 120}, Face(14, true), white);
-    AddLabel(*surface_, QStringLiteral("Disegno di Giulia, 6 anni"), {296, 312}, Face(12, false),
+    AddLabel(*surface_, QStringLiteral(">"), {24, 32}, GameFace(34, true), white);
+    AddLabel(*surface_, QStringLiteral("<"), {24, 72}, GameFace(34, true), white);
+    AddLabel(*surface_, QStringLiteral("="), {16, 112}, GameFace(34, true, true), white);
+    AddLabel(*surface_, QStringLiteral("(maggiore)"), {56, 40}, GameFace(14, true), white);
+    AddLabel(*surface_, QStringLiteral("(minore)"), {56, 80}, GameFace(14, true), white);
+    AddLabel(*surface_, QStringLiteral("(uguale)"), {56, 120}, GameFace(14, true), white);
+    AddLabel(*surface_, QStringLiteral("Disegno di Giulia, 6 anni"), {296, 312}, GameFace(12, false),
              QColor(0xC0, 0xC0, 0xC0));
     AddButton(*surface_, QStringLiteral("Nuovo numero segreto"), {56, 208, 177, 25});
     AddButton(*surface_, QStringLiteral("Proponi un numero"), {56, 264, 177, 25});

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 class QWidget;
+
+// The face the game draws "MS Sans Serif" in, its heights grown by 20/19.
+QFont GameFace(int pixelSize, bool bold, bool italic = false);
 
 // The game's window as a Qt developer would write it with stock widgets:
 // labels, two push buttons, a flat tool button and the picture in a label,

@@ -1,6 +1,6 @@
 // Times programs from exec to their window's first painted frame on a private
 // Xvfb with a private D-Bus session bus, as on a desktop, and reads their
-// peak resident memory. Measured from outside: the programs are run as they
+// peak resident memory and the processor time they used. Measured from outside: the programs are run as they
 // are, with no options and no special environment.
 //
 //   startup_driver ROUNDS TITLE PROGRAM [TITLE PROGRAM...]
@@ -12,7 +12,8 @@
 // manager. Qt creates its windows without a background, so a window that is
 // mapped but not yet painted shows the black root; the first frame is the
 // moment a pixel near its top-left corner stops being black. The pixel is
-// polled every 0.2 ms, so the resolution is about 0.3 ms.
+// polled every 0.2 ms, so the resolution is about 0.3 ms. Programs are named
+// in the report by their file names.
 
 #include "ServerPixel.h"
 #include "Spread.h"
@@ -23,12 +24,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +44,9 @@ using Clock = std::chrono::steady_clock;
 struct Program {
     std::string title;
     std::string path;
+    std::string name; // the program file's, which tells builds of one title apart
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;
     std::vector<double> peakKiB;
     unsigned long pixel = 0; // the painted pixel last seen, to check what was detected
 };
@@ -110,6 +115,14 @@ double PeakKiB(pid_t pid)
     return 0;
 }
 
+// User and system time of the whole run: up to the first frame and the
+// half-second after it, in which an idle program spends next to nothing.
+double CpuMilliseconds(const rusage& usage)
+{
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 bool HasTitle(Display* display, Window window, const std::string& title)
 {
     char* name = nullptr;
@@ -151,7 +164,9 @@ void RunOnce(Display* display, Program& program)
     program.milliseconds.push_back(ms);
     program.peakKiB.push_back(PeakKiB(pid));
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
+    program.cpuMilliseconds.push_back(CpuMilliseconds(usage));
     XSync(display, False);
     while (XPending(display)) {
         XEvent event;
@@ -168,7 +183,7 @@ int main(int argc, char** argv)
     const int rounds = std::atoi(argv[1]);
     std::vector<Program> programs;
     for (int i = 2; i + 1 < argc; i += 2)
-        programs.push_back({argv[i], argv[i + 1], {}, {}});
+        programs.push_back({argv[i], argv[i + 1], std::filesystem::path(argv[i + 1]).filename(), {}, {}, {}});
 
     const std::string displayNumber =
         StartServer({"/usr/bin/Xvfb", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-displayfd"}, "");
@@ -202,16 +217,23 @@ int main(int argc, char** argv)
     rmdir(runtime);
 
     for (const Program& program : programs) {
-        std::printf("%-12s first frame ms ", program.title.c_str());
+        std::printf("%-16s first frame ms ", program.name.c_str());
         PrintSpread(SpreadOf(program.milliseconds), 1);
-        std::printf("\n%-12s peak RSS KiB  ", "");
+        std::printf("\n%-16s CPU ms         ", "");
+        PrintSpread(SpreadOf(program.cpuMilliseconds), 1);
+        std::printf("\n%-16s peak RSS KiB   ", "");
         PrintSpread(SpreadOf(program.peakKiB), 0);
-        std::printf("\n%-12s first pixel #%06lx\n", "", program.pixel);
+        std::printf("\n%-16s first pixel #%06lx\n", "", program.pixel);
     }
+    const auto ratio = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return SpreadOf(a).median / SpreadOf(b).median;
+    };
     for (size_t i = 1; i < programs.size(); ++i) {
-        std::printf("%s / %s: time %.3f, peak RSS %.3f\n", programs[0].title.c_str(), programs[i].title.c_str(),
-                    SpreadOf(programs[0].milliseconds).median / SpreadOf(programs[i].milliseconds).median,
-                    SpreadOf(programs[0].peakKiB).median / SpreadOf(programs[i].peakKiB).median);
+        const Program& first = programs[0];
+        const Program& other = programs[i];
+        std::printf("%s / %s: time %.3f, CPU %.3f, peak RSS %.3f\n", first.name.c_str(), other.name.c_str(),
+                    ratio(first.milliseconds, other.milliseconds), ratio(first.cpuMilliseconds, other.cpuMilliseconds),
+                    ratio(first.peakKiB, other.peakKiB));
     }
     return 0;
 }

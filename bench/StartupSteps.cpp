@@ -13,11 +13,12 @@
 // Qt's image reader, or our own), picture-qt / picture-own (the same for the
 // picture), fonts (the three faces the window shows), a11y (the controls'
 // accessibility hooks), definition (reading the stored definition alone),
-// form (the game's window), peer, bare (the other windows), show (show the
+// form (the game's window), peer, painted, bare (the other windows), show (show the
 // last window and wait for its first frame on the server).
 
 #include "ControlAccessibility.h"
 #include "DibImage.h"
+#include "PaintedWindow.h"
 #include "PeerWindow.h"
 #include "Principale.h"
 #include "Spread.h"
@@ -133,6 +134,7 @@ std::map<std::string, std::function<void(Made&)>> Steps(int& argc, char** argv)
          }},
         {"form", [](Made& m) { m.windows.push_back(std::make_unique<TForm1>(m.reference)); }},
         {"peer", [](Made& m) { m.windows.push_back(std::make_unique<PeerWindow>()); }},
+        {"painted", [](Made& m) { m.windows.push_back(std::make_unique<PaintedWindow>()); }},
         {"bare", [](Made& m) { m.windows.push_back(std::make_unique<BareWindow>()); }},
         {"show", [](Made& m) { ShowAndAwaitFrame(*m.windows.back()); }},
     };

@@ -31,12 +31,14 @@ on_private_desktop() {
 }
 
 # Exec to first painted frame, and peak resident memory, of the game against
-# its stock-widget peer and the least Qt program with a window of its size,
-# on a private Xvfb and session bus; 30 interleaved rounds.
+# its stock-widget peer, its content painted by a plain widget and the least
+# Qt program with a window of its size, on a private Xvfb and session bus;
+# 30 interleaved rounds.
 bench_startup() {
-  cmake --build "$build" -j2 --target trambello peer_window bare_window startup_driver
+  cmake --build "$build" -j2 --target trambello peer_window painted_window bare_window startup_driver
   "$build/bench/startup_driver" 30 TRAMBELLO "$PWD/$build/app/trambello" \
-    peer_window "$PWD/$build/bench/peer_window" bare_window "$PWD/$build/bench/bare_window"
+    peer_window "$PWD/$build/bench/peer_window" painted_window "$PWD/$build/bench/painted_window" \
+    bare_window "$PWD/$build/bench/bare_window"
 }
 
 # Start-up split into steps inside fresh processes: what each part costs.
