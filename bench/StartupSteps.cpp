@@ -102,7 +102,7 @@ QFont StandIn(int pixelSize, bool italic)
 std::map<std::string, std::function<void(Made&)>> Steps(int& argc, char** argv)
 {
     return {
-        {"app", [&](Made& m) { m.application = std::make_unique<QApplication>(argc, argv); }},
+        {"app", [&argc, argv](Made& m) { m.application = std::make_unique<QApplication>(argc, argv); }},
         {"icon-qt",
          [](Made& m) {
              const QIcon icon(QStringLiteral(":/app/MAINICON.ico"));

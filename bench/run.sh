@@ -44,7 +44,7 @@ bench_startup() {
 # Start-up split into steps inside fresh processes: what each part costs.
 bench_steps() {
   cmake --build "$build" -j2 --target startup_steps
-  on_private_desktop "$build/bench/startup_steps" 20 app,bare,show app,peer,show \
+  on_private_desktop "$build/bench/startup_steps" 20 app,bare,show app,painted,show app,peer,show \
     app,icon-own,a11y,form,show app,icon-qt,a11y,form,show \
     app,fonts,definition,picture-own,form,show app,picture-qt,picture-own
 }
