@@ -1,6 +1,7 @@
 """What the screen shows: screenshots of the X server, read pixel by pixel."""
 
 import collections
+import re
 import struct
 import subprocess
 import zlib
@@ -20,6 +21,8 @@ class Image:
 
     def crop(self, rect):
         x, y, width, height = rect
+        if x < 0 or y < 0 or x + width > self.width or y + height > self.height:
+            raise IndexError(f"rectangle {rect} is not inside the {self.width}x{self.height} image")
         rows = [self.rgb[3 * ((y + r) * self.width + x):3 * ((y + r) * self.width + x + width)]
                 for r in range(height)]
         return Image(width, height, b"".join(rows))
@@ -42,12 +45,16 @@ class Image:
 
 
 def _parse_ppm(data):
-    # "P6 <width> <height> 255" then the pixels; ImageMagick writes no comments.
-    fields = data.split(maxsplit=4)
-    if fields[0] != b"P6" or fields[3] != b"255":
+    # "P6 <width> <height> 255" and one whitespace byte, then the pixels, whose
+    # first bytes may look like whitespace too; ImageMagick writes no comments.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    if not header:
         raise ValueError(f"not an 8-bit PPM: {data[:20]!r}")
-    width, height = int(fields[1]), int(fields[2])
-    return Image(width, height, fields[4][:3 * width * height])
+    width, height = int(header.group(1)), int(header.group(2))
+    pixels = data[header.end():header.end() + 3 * width * height]
+    if len(pixels) != 3 * width * height:
+        raise ValueError(f"a {width}x{height} PPM with {len(pixels)} bytes of pixels")
+    return Image(width, height, pixels)
 
 
 def grab(session):

@@ -80,7 +80,7 @@ def take(executable, name, scheme, scale):
 def main():
     executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "app", "trambello"))
     os.environ["TRAMBELLO_EXE"] = executable
-    session.SCREEN = "2560x1600x24"  # room for the window at 200 %
+    session.SCREEN_SIZE = (2560, 1600)  # room for the window at 200 %
     os.makedirs(OUT, exist_ok=True)
     for name, (scheme, scale) in SHOTS.items():
         take(executable, name, scheme, scale)
