@@ -4,11 +4,21 @@
 #include "PeerWindow.h"
 
 #include <QPainter>
+#include <QPushButton>
+
+#include <utility>
 
 PaintedWindow::PaintedWindow() : picture_(ReadDibResource(QStringLiteral(":/ui/Image1.bmp")))
 {
     setWindowTitle(QStringLiteral("painted_window"));
     resize(499, 390);
+    // The two push buttons the bare window has too, here with the game's captions.
+    for (const auto& [caption, place] : {std::pair{"Nuovo numero segreto", QRect(56, 208, 177, 25)},
+                                         std::pair{"Proponi un numero", QRect(56, 264, 177, 25)}}) {
+        auto* button = new QPushButton(QString::fromLatin1(caption), this);
+        button->setFont(GameFace(14, true));
+        button->setGeometry(place);
+    }
 }
 
 void PaintedWindow::paintEvent(QPaintEvent*)
@@ -28,8 +38,6 @@ void PaintedWindow::paintEvent(QPaintEvent*)
         {{56, 94}, GameFace(14, true), white, "(minore)"},
         {{56, 134}, GameFace(14, true), white, "(uguale)"},
         {{296, 324}, GameFace(12, false), QColor(0xC0, 0xC0, 0xC0), "Disegno di Giulia, 6 anni"},
-        {{70, 226}, GameFace(14, true), Qt::black, "Nuovo numero segreto"},
-        {{70, 282}, GameFace(14, true), Qt::black, "Proponi un numero"},
         {{170, 337}, GameFace(17, true), white, "CHIUDI"},
     };
     QPainter painter(this);

@@ -3,10 +3,11 @@
 #include <QImage>
 #include <QWidget>
 
-// What the game's window shows (the picture and the texts in their three
-// faces and colours, at their places) painted by one plain widget with no
-// controls, the picture read by the game's own reader from the game's own
-// resource: what Qt itself charges for showing that content.
+// The bare window with what the game's window shows: its two push buttons
+// carry the game's captions, and the picture and the other texts, in their
+// three faces and colours, at their places, are painted by the window
+// itself. The picture is read by the game's own reader from the game's own
+// resource. What Qt itself charges for showing that content.
 class PaintedWindow : public QWidget {
 public:
     PaintedWindow();
