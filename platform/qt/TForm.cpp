@@ -73,6 +73,7 @@ void TForm::Loaded()
 {
     ArrangeTabOrderAndStacking();
     ApplyScaling();
+    // What a layout around the scroll area would have made the least size.
     setMinimumSize(scrollArea_->minimumSizeHint());
     for (TControl* control : controls_)
         control->ParentColorChanged(color_);
