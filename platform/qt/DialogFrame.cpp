@@ -21,24 +21,16 @@ QIcon BlankIcon()
     return QIcon(pixmap);
 }
 
-// The window a dialog belongs to: the one the player is using, else the
-// program's main window; none while no window is up yet.
-QWidget* OwnerWindow()
+// The window a dialog belongs to: the one the player is using (`active`),
+// else the program's main window; none while no window is up yet.
+QWidget* OwnerWindow(QWidget* active)
 {
-    if (QWidget* active = QApplication::activeWindow())
+    if (active)
         return active;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && window->windowType() == Qt::Window)
             return window;
     return nullptr;
-}
-
-// The screen of the window the player was using, else the primary one.
-QScreen* ScreenInUse()
-{
-    if (const QWidget* active = QApplication::activeWindow())
-        return active->screen();
-    return QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -49,10 +41,12 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
     // minimises it only with it and never lists it on its own (WM_TRANSIENT_FOR
     // on X11, xdg_toplevel.set_parent on Wayland). Still a window of its own:
     // it inherits neither font nor palette from its owner.
-    dialog.setParent(OwnerWindow(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                        | Qt::WindowCloseButtonHint);
+    QWidget* active = QApplication::activeWindow();
+    dialog.setParent(OwnerWindow(active), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                              | Qt::WindowCloseButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setScreen(ScreenInUse());
+    // The screen of the window the player was using, else the primary one.
+    dialog.setScreen(active ? active->screen() : QGuiApplication::primaryScreen());
     KeepEnterRule(dialog);
     dialog.setWindowTitle(caption);
     dialog.setWindowIcon(BlankIcon());
