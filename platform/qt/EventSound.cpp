@@ -26,14 +26,18 @@ public:
     decltype(&ca_context_play) play = nullptr;
     decltype(&ca_context_destroy) destroy = nullptr;
 
-    // False when the library or one of its functions is missing.
+    bool Loaded() const { return loaded_; }
+
+    // False when the library or one of its functions is missing; then it is
+    // tried again at the next call.
     bool Load()
     {
         // Kept in memory after the handle is closed: the sound server's
         // threads may still run its code while the process exits.
         library_.reset(dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE));
-        return library_ && Find(create, "ca_context_create") && Find(open, "ca_context_open") &&
-               Find(play, "ca_context_play") && Find(destroy, "ca_context_destroy");
+        loaded_ = library_ && Find(create, "ca_context_create") && Find(open, "ca_context_open") &&
+                  Find(play, "ca_context_play") && Find(destroy, "ca_context_destroy");
+        return loaded_;
     }
 
 private:
@@ -45,6 +49,7 @@ private:
     }
 
     std::unique_ptr<void, CloseLibrary> library_;
+    bool loaded_ = false;
 };
 
 struct DestroyContext {
@@ -68,7 +73,7 @@ public:
 private:
     bool Open()
     {
-        if (!canberra_.destroy && !canberra_.Load())
+        if (!canberra_.Loaded() && !canberra_.Load())
             return false;
         ca_context* context = nullptr;
         if (canberra_.create(&context) != CA_SUCCESS)
