@@ -16,9 +16,9 @@ void ExitOnFatal(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-StartFailureExit::StartFailureExit() : previous_(qInstallMessageHandler(ExitOnFatal))
+StartFailureExit::StartFailureExit()
 {
-    previousHandler = previous_;
+    previousHandler = qInstallMessageHandler(ExitOnFatal);
 }
 
 StartFailureExit::~StartFailureExit()
@@ -31,5 +31,5 @@ void StartFailureExit::Release()
     if (released_)
         return;
     released_ = true;
-    qInstallMessageHandler(previous_);
+    qInstallMessageHandler(previousHandler);
 }

@@ -17,6 +17,5 @@ public:
     void Release();
 
 private:
-    QtMessageHandler previous_;
     bool released_ = false;
 };
