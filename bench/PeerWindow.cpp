@@ -17,6 +17,34 @@ QFont GameFace(int pixelSize, bool bold, bool italic)
     return font;
 }
 
+std::vector<GameLabel> GameLabels()
+{
+    const QColor white = Qt::white;
+    return {
+        {">", {24, 32}, GameFace(34, true), white},
+        {"<", {24, 72}, GameFace(34, true), white},
+        {"=", {16, 112}, GameFace(34, true, true), white},
+        {"(maggiore)", {56, 40}, GameFace(14, true), white},
+        {"(minore)", {56, 80}, GameFace(14, true), white},
+        {"(uguale)", {56, 120}, GameFace(14, true), white},
+        {"Disegno di Giulia, 6 anni", {296, 312}, GameFace(12, false), QColor(0xC0, 0xC0, 0xC0)},
+    };
+}
+
+std::vector<GameButton> GameButtons()
+{
+    return {{"Nuovo numero segreto", {56, 208, 177, 25}}, {"Proponi un numero", {56, 264, 177, 25}}};
+}
+
+void AddGameButtons(QWidget& parent)
+{
+    for (const GameButton& button : GameButtons()) {
+        auto* pushButton = new QPushButton(QString::fromLatin1(button.caption), &parent);
+        pushButton->setFont(GameFace(14, true));
+        pushButton->setGeometry(button.place);
+    }
+}
+
 namespace {
 
 void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color)
@@ -26,21 +54,13 @@ void SetTextColor(QWidget& widget, QPalette::ColorRole role, const QColor& color
     widget.setPalette(palette);
 }
 
-QLabel* AddLabel(QWidget& parent, const QString& text, QPoint place, const QFont& font, const QColor& color)
+void AddLabel(QWidget& parent, const GameLabel& text)
 {
-    auto* label = new QLabel(text, &parent);
-    label->setFont(font);
-    SetTextColor(*label, QPalette::WindowText, color);
-    label->move(place);
+    auto* label = new QLabel(QString::fromLatin1(text.text), &parent);
+    label->setFont(text.font);
+    SetTextColor(*label, QPalette::WindowText, text.color);
+    label->move(text.topLeft);
     label->adjustSize();
-    return label;
-}
-
-void AddButton(QWidget& parent, const QString& text, const QRect& place)
-{
-    auto* button = new QPushButton(text, &parent);
-    button->setFont(GameFace(14, true));
-    button->setGeometry(place);
 }
 
 void SetWindowColor(QWidget& widget, const QColor& color)
@@ -69,7 +89,7 @@ PeerWindow::PeerWindow() : surface_(new QWidget)
     auto* picture = new QLabel(surface_);
     picture->setPixmap(QPixmap(QStringLiteral(":/peer/Image1.bmp")));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setGeometry(296, 16, 177, 289);
+    picture->setGeometry(kGamePicturePlace);
     picture->setAccessibleName(QStringLiteral("Disegno di una bambina"));
 
     auto* close = new QToolButton(surface_);
@@ -77,20 +97,12 @@ PeerWindow::PeerWindow() : surface_(new QWidget)
     close->setAutoRaise(true);
     close->setFont(GameFace(17, true));
     SetTextColor(*close, QPalette::ButtonText, Qt::white);
-    close->setGeometry(160, 320, 71, 22);
+    close->setGeometry(kGameClosePlace);
     connect(close, &QToolButton::clicked, this, &QWidget::close);
 
-    const QColor white = Qt::white;
-    AddLabel(*surface_, QStringLiteral(">"), {24, 32}, GameFace(34, true), white);
-    AddLabel(*surface_, QStringLiteral("<"), {24, 72}, GameFace(34, true), white);
-    AddLabel(*surface_, QStringLiteral("="), {16, 112}, GameFace(34, true, true), white);
-    AddLabel(*surface_, QStringLiteral("(maggiore)"), {56, 40}, GameFace(14, true), white);
-    AddLabel(*surface_, QStringLiteral("(minore)"), {56, 80}, GameFace(14, true), white);
-    AddLabel(*surface_, QStringLiteral("(uguale)"), {56, 120}, GameFace(14, true), white);
-    AddLabel(*surface_, QStringLiteral("Disegno di Giulia, 6 anni"), {296, 312}, GameFace(12, false),
-             QColor(0xC0, 0xC0, 0xC0));
-    AddButton(*surface_, QStringLiteral("Nuovo numero segreto"), {56, 208, 177, 25});
-    AddButton(*surface_, QStringLiteral("Proponi un numero"), {56, 264, 177, 25});
+    for (const GameLabel& text : GameLabels())
+        AddLabel(*surface_, text);
+    AddGameButtons(*surface_);
     scrollArea->setWidget(surface_);
 }
 

@@ -90,15 +90,6 @@ void ShowAndAwaitFrame(QWidget& window)
     XCloseDisplay(display);
 }
 
-QFont StandIn(int pixelSize, bool italic)
-{
-    QFont font(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPixelSize(pixelSize);
-    font.setBold(pixelSize != 12);
-    font.setItalic(italic);
-    return font;
-}
-
 std::map<std::string, std::function<void(Made&)>> Steps(int& argc, char** argv)
 {
     return {
@@ -120,7 +111,7 @@ std::map<std::string, std::function<void(Made&)>> Steps(int& argc, char** argv)
         {"fonts",
          [](Made& m) {
              // Regular (the caption under the picture), bold, bold oblique.
-             for (const QFont& font : {StandIn(12, false), StandIn(14, false), StandIn(34, true)}) {
+             for (const QFont& font : {GameFace(12, false), GameFace(14, true), GameFace(34, true, true)}) {
                  m.metrics.emplace_back(font);
                  m.metrics.back().horizontalAdvance(QStringLiteral("Disegno"));
              }
