@@ -267,10 +267,8 @@ def check_loaded_files(root, depends):
     image_plugins = [p for p in loaded if "/plugins/imageformats/" in p]
     if image_plugins:
         fail(f"image-format plugins are mapped: {image_plugins}")
-    if not any(is_font(p) for p in essential_files):
-        fail("no font file is mapped")
-    # A start loads the faces the window shows and nothing more; the sound
-    # library waits for the first sound.
+    # A start loads the faces the window shows and nothing more (so at least
+    # those); the sound library waits for the first sound.
     faces = sorted(os.path.basename(p) for p in loaded if is_font(p))
     if faces != SHOWN_FACES:
         fail(f"font files mapped at start: {faces}, not {SHOWN_FACES}")
