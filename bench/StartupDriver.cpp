@@ -1,7 +1,8 @@
 // Times programs from exec to their window's first painted frame on a private
 // Xvfb with a private D-Bus session bus, as on a desktop, and reads their
-// peak resident memory and the processor time they used. Measured from outside: the programs are run as they
-// are, with no options and no special environment.
+// peak resident memory and the processor time they used. Measured from
+// outside: the programs are run as they are, with no options and no special
+// environment.
 //
 //   startup_driver ROUNDS TITLE PROGRAM [TITLE PROGRAM...]
 //
