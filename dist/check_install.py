@@ -199,36 +199,34 @@ def check_tree(root, source, version, sizes):
 
 # ---------------------------------------------------------------- running it
 
-def launch(entry, bindir, display):
-    """Starts the program as the launcher says, with bindir first on PATH."""
-    env = dict(os.environ)
-    for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_PLUGIN_PATH", "LD_LIBRARY_PATH"):
-        env.pop(name, None)
-    env["DISPLAY"] = display
-    env["PATH"] = bindir + os.pathsep + env.get("PATH", "")
+def launch(entry, bindir, desktop):
+    """Starts the program as the launcher says, with bindir first on PATH, in
+    the environment of `desktop` alone: its display, and its named but absent
+    session bus, so that nothing the caller's environment holds, and nothing
+    started on demand, takes part."""
+    env = dict(desktop.env)
+    env["PATH"] = bindir + os.pathsep + env.get("PATH", os.defpath)
     argv = exec_argv(entry)
     found = shutil.which(argv[0], path=env["PATH"])
     if found is None or os.path.realpath(found) != os.path.realpath(os.path.join(bindir, argv[0])):
         fail(f"Exec {argv[0]!r} resolves to {found}, not to the installed program")
-    return subprocess.Popen([found or argv[0]] + argv[1:], env=env,
+    return subprocess.Popen([found or argv[0]] + argv[1:], env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
 
 
-def find_window(process, display, timeout=30):
-    env = dict(os.environ, DISPLAY=display)
+def find_window(process, desktop, timeout=30):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline and process.poll() is None:
-        result = run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid), "--name", "."], env=env)
-        windows = result.stdout.split()
+        windows = desktop.run("xdotool", "search", "--onlyvisible", "--pid", str(process.pid),
+                              "--name", ".", check=False).split()
         if windows:
             return windows[0]
         time.sleep(0.3)
     return None
 
 
-def window_property(window, display, name):
-    result = run(["xprop", "-id", window, name], env=dict(os.environ, DISPLAY=display))
-    return result.stdout.strip()
+def window_property(window, desktop, name):
+    return desktop.run("xprop", "-id", window, name, check=False).strip()
 
 
 def stop(process):
@@ -248,22 +246,21 @@ def run_from_launcher(entry, bindir, on_window=None):
     desktop = session.Session()
     try:
         desktop.start_bare()
-        display = desktop.env["DISPLAY"]
-        process = launch(entry, bindir, display)
+        process = launch(entry, bindir, desktop)
         try:
-            window = find_window(process, display)
+            window = find_window(process, desktop)
             if window is None:
                 fail(f"no window appeared (program exit code {process.poll()})")
                 return
-            title = window_property(window, display, "_NET_WM_NAME")
-            wm_class = window_property(window, display, "WM_CLASS")
+            title = window_property(window, desktop, "_NET_WM_NAME")
+            wm_class = window_property(window, desktop, "WM_CLASS")
             classes = re.findall(r'"([^"]*)"', wm_class)
             if len(classes) != 2 or classes[1] != entry["StartupWMClass"]:
                 fail(f"window {wm_class!r}: its class is not StartupWMClass={entry['StartupWMClass']}")
             else:
                 ok(f"window {title} has WM_CLASS {classes}, matching StartupWMClass")
             # xprop draws the icon as "Icon (W x H):" followed by its pixels.
-            icon = re.search(r"Icon \((\d+) x (\d+)\)", window_property(window, display, "_NET_WM_ICON"))
+            icon = re.search(r"Icon \((\d+) x (\d+)\)", window_property(window, desktop, "_NET_WM_ICON"))
             if icon is None:
                 fail("the window has no _NET_WM_ICON: the program's icon did not load")
             else:
