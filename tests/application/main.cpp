@@ -1,3 +1,4 @@
+#include "PrivateDesktop.h"
 #include "TheApplication.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ TApplication& TheApplication()
 // screens of different sizes side by side: the narrow one is the primary.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS_CONFIG);
+    UsePrivateDesktop(":configfile=" TWO_SCREENS_CONFIG);
     ::testing::InitGoogleTest(&argc, argv);
     TApplication application(argv[0]);
     theApplication = &application;

@@ -6,6 +6,7 @@
 #include "ErrorReports.h"
 #include "HandlerDispatch.h"
 #include "Principale.h"
+#include "PrivateDesktop.h"
 
 #include <QApplication>
 #include <QTest>
@@ -120,10 +121,7 @@ int Soak(TForm1& form, int turns)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The beep reaches no sound server, and starts none.
-    qputenv("CANBERRA_DRIVER", "pulse");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/trambello-tests");
+    UsePrivateDesktop();
     QApplication app(argc, argv);
     const int turns = TurnsFrom(argc, argv);
     if (turns == 0) {

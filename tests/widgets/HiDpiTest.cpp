@@ -1,4 +1,5 @@
 #include "DialogSequence.h"
+#include "HiDpiScale.h"
 #include "InputQuery.h"
 #include "MainWindowFixture.h"
 #include "MessageDialog.h"
@@ -15,15 +16,15 @@
 
 #include <cmath>
 
-// The window and the dialogs at the desktop's scale, QT_SCALE_FACTOR, which
-// CTest sets to 1, 1.25, 1.5 and 2 for four runs of these tests. Everything
-// is checked in device pixels, as the screen shows it.
+// The window and the dialogs at the desktop scale asked for (--scale=F),
+// which CTest sets to 1, 1.25, 1.5 and 2 for four runs of these tests.
+// Everything is checked in device pixels, as the screen shows it.
 
 namespace {
 
 qreal Factor()
 {
-    return qApp->devicePixelRatio();
+    return RequestedScale();
 }
 
 QSize DeviceSize(const QSize& logical)
@@ -109,6 +110,12 @@ int Blurred(const QImage& source, const QImage& shown, const QPoint& origin)
 }
 
 using ScaledWindow = MainWindow;
+
+TEST(Screen, RunsAtTheScaleAskedFor)
+{
+    EXPECT_EQ(qApp->devicePixelRatio(), RequestedScale());
+    EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), RequestedScale());
+}
 
 TEST_F(ScaledWindow, KeepsItsDesignedLayoutScaledAsAWhole)
 {

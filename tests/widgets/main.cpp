@@ -1,3 +1,4 @@
+#include "PrivateDesktop.h"
 #include "WindowAccessibility.h"
 
 #include <QApplication>
@@ -8,10 +9,7 @@
 // for the whole run, and the windows' accessibility, as the program has.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The beep reaches no sound server, and starts none.
-    qputenv("CANBERRA_DRIVER", "pulse");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/trambello-tests");
+    UsePrivateDesktop();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InstallWindowAccessibility();
