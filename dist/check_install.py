@@ -76,6 +76,13 @@ def exec_argv(entry):
     return argv
 
 
+def exec_command(entry, search_path):
+    """What the launcher starts: the program that `search_path` (a PATH) finds
+    for its Exec line, or None, and the line's arguments."""
+    argv = exec_argv(entry)
+    return shutil.which(argv[0], path=search_path), argv[1:]
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -207,10 +214,10 @@ def launch(entry, bindir, desktop):
     env = dict(desktop.env)
     env["PATH"] = bindir + os.pathsep + env.get("PATH", os.defpath)
     argv = exec_argv(entry)
-    found = shutil.which(argv[0], path=env["PATH"])
+    found, arguments = exec_command(entry, env["PATH"])
     if found is None or os.path.realpath(found) != os.path.realpath(os.path.join(bindir, argv[0])):
         fail(f"Exec {argv[0]!r} resolves to {found}, not to the installed program")
-    return subprocess.Popen([found or argv[0]] + argv[1:], env=env, stdin=subprocess.DEVNULL,
+    return subprocess.Popen([found or argv[0]] + arguments, env=env, stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
 
 
