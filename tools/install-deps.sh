@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with --test
-# also those of the test command, with --bench those of the benchmarks. Only
-# what is missing is installed; apt-get runs as root, or through sudo.
+# also those of the test command, with --bench those of the benchmarks, with
+# --package those of the package checks run by hand (autopkgtest, piuparts,
+# dist/check-reproducible.sh). The options combine. Only what is missing is
+# installed; apt-get runs as root, or through sudo.
 set -euo pipefail
 
 # Building and playing.
@@ -26,10 +28,17 @@ test_packages=(
   orca speech-dispatcher pulseaudio pulseaudio-utils
 )
 bench_packages=(libbenchmark-dev xvfb)
-case "${1:-}" in
-  --test) packages+=("${test_packages[@]}") ;;
-  --bench) packages+=("${bench_packages[@]}") ;;
-esac
+# Building the package (its build dependencies, GoogleTest among them), and
+# testing it as installed.
+package_packages=(build-essential debhelper libgtest-dev git autopkgtest piuparts)
+for option in "$@"; do
+  case "$option" in
+    --test) packages+=("${test_packages[@]}") ;;
+    --bench) packages+=("${bench_packages[@]}") ;;
+    --package) packages+=("${package_packages[@]}") ;;
+    *) echo "usage: $0 [--test] [--bench] [--package]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
