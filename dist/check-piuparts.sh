@@ -45,8 +45,12 @@ piuparts --distribution="$suite" --mirror="$mirror main" \
   --extra-repo="deb $mirror $suite-updates main" \
   --extra-repo="deb http://deb.debian.org/debian-security $suite-security main" \
   --no-upgrade-test --log-file="$log" "$deb" >/dev/null || status=$?
-tail -n 5 "$log"
-[ $status -eq 0 ] || die "piuparts exited $status; its log is $log"
+# Its steps and verdicts, without the commands' chatter.
+grep -E "^[0-9.ms]+ (INFO|ERROR): " "$log" | tail -n 15
+if [ $status -ne 0 ]; then
+  sed -n '/ ERROR: /,$p' "$log" | head -n 40  # what went wrong, with what it names
+  die "piuparts exited $status; its log is $log"
+fi
 grep -q "PASS: All tests\.$" "$log" || die "piuparts exited 0 but did not report its tests as passed; its log is $log"
 rm -rf "$work"
 echo "check-piuparts: PASS: installed, removed and purged in a clean Debian $suite, nothing left behind"

@@ -30,7 +30,7 @@ test_packages=(
 bench_packages=(libbenchmark-dev xvfb)
 # Building the package (its build dependencies, GoogleTest among them), and
 # testing it as installed.
-package_packages=(build-essential debhelper libgtest-dev git autopkgtest piuparts)
+package_packages=(build-essential debhelper libgtest-dev git lintian autopkgtest piuparts)
 for option in "$@"; do
   case "$option" in
     --test) packages+=("${test_packages[@]}") ;;
