@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/TForm.h"
 #include "StartFailureExit.h"
-#include "TForm.h"
 
 #include <QApplication>
 

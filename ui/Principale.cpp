@@ -1,16 +1,16 @@
 #include "Principale.h"
 
-#include "FormReader.h"
+#include "controls/ReadErrors.h"
+#include "controls/TButton.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TSpeedButton.h"
+#include "desktop/MessageBeep.h"
+#include "dialogs/InputQuery.h"
+#include "dialogs/MessageDialog.h"
+#include "forms/FormReader.h"
 #include "GuessTurn.h"
-#include "InputQuery.h"
-#include "MessageBeep.h"
-#include "MessageDialog.h"
-#include "ReadErrors.h"
 #include "SpokenSymbols.h"
-#include "TButton.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/TForm.h"
 #include "SecretNumber.h"
-#include "TForm.h"
 #include "TurnUi.h"
 
 class QObject;

@@ -1,4 +1,4 @@
-#include "CaptionExtent.h"
+#include "controls/CaptionExtent.h"
 
 #include <QFont>
 #include <QFontInfo>

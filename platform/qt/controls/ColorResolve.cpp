@@ -1,4 +1,4 @@
-#include "ColorResolve.h"
+#include "controls/ColorResolve.h"
 
 namespace {
 

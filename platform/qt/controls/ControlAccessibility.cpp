@@ -1,7 +1,7 @@
-#include "ControlAccessibility.h"
+#include "controls/ControlAccessibility.h"
 
-#include "StoredClasses.h"
-#include "TControl.h"
+#include "controls/StoredClasses.h"
+#include "controls/TControl.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

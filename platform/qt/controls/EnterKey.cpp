@@ -1,4 +1,4 @@
-#include "EnterKey.h"
+#include "controls/EnterKey.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "HandlerDispatch.h"
+#include "controls/HandlerDispatch.h"
 
 #include <stdexcept>
 #include <utility>

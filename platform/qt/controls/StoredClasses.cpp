@@ -1,10 +1,10 @@
-#include "StoredClasses.h"
+#include "controls/StoredClasses.h"
 
-#include "TButton.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
+#include "controls/ReadErrors.h"
+#include "controls/TButton.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TSpeedButton.h"
 
 #include <vector>
 
@@ -14,7 +14,6 @@
 namespace {
 
 using ControlProperty = Property<TControl>;
-using FormProperty = Property<TForm>;
 using FontProperty = Property<TFont>;
 
 template <class Control>
@@ -43,16 +42,6 @@ ControlProperty::Integer Geometry(void (QRect::*set)(int))
         QRect geometry = control.Widget().geometry();
         (geometry.*set)(value);
         control.Widget().setGeometry(geometry);
-    }};
-}
-
-// One side of the form's designed place and outer size.
-FormProperty::Integer DesignedBounds(void (QRect::*set)(int))
-{
-    return {[set](TForm& form, int value) {
-        QRect bounds = form.DesignedBounds();
-        (bounds.*set)(value);
-        form.SetDesignedBounds(bounds);
     }};
 }
 
@@ -134,35 +123,6 @@ const ControlClass* FindControlClass(QStringView name)
     return nullptr;
 }
 
-const PropertyTable<TForm>& FormProperties()
-{
-    static const PropertyTable<TForm> properties = {
-        {"Caption", FormProperty::String{[](TForm& f, const QString& v) { f.setWindowTitle(v); }}},
-        {"Left", DesignedBounds(&QRect::moveLeft)},
-        {"Top", DesignedBounds(&QRect::moveTop)},
-        {"Width", DesignedBounds(&QRect::setWidth)},
-        {"Height", DesignedBounds(&QRect::setHeight)},
-        {"Color", FormProperty::Color{&TForm::SetColor}},
-        {"Font", FormProperty::Font{&TForm::Font, &TForm::SetFont}},
-        {"PixelsPerInch", FormProperty::Integer{&TForm::SetPixelsPerInch}},
-        {"TextHeight", FormProperty::Integer{&TForm::SetTextHeight}},
-        {"AutoScroll", FormProperty::Boolean{&TForm::SetAutoScroll}},
-        // The only frame offered: resizable.
-        {"BorderStyle", FormProperty::Enumeration{{{"bsSizeable", 0}}, [](TForm&, int) {}}},
-        {"BorderIcons", FormProperty::Set{{{"biSystemMenu", Qt::WindowSystemMenuHint},
-                                           {"biMinimize", Qt::WindowMinimizeButtonHint},
-                                           {"biMaximize", Qt::WindowMaximizeButtonHint}},
-                                          [](TForm& f, int v) { f.SetBorderIcons(Qt::WindowFlags(v)); }}},
-        {"Position", FormProperty::Enumeration{{{"poDesigned", 0}}, [](TForm&, int) {}}},
-        {"FormStyle", FormProperty::Enumeration{{{"fsNormal", 0}}, [](TForm&, int) {}}},
-        {"WindowState", FormProperty::Enumeration{{{"wsNormal", Qt::WindowNoState},
-                                                   {"wsMaximized", Qt::WindowMaximized},
-                                                   {"wsMinimized", Qt::WindowMinimized}},
-                                                  [](TForm& f, int v) { f.SetDesignedState(Qt::WindowState(v)); }}},
-    };
-    return properties;
-}
-
 const PropertyTable<TFont>& FontProperties()
 {
     enum Style { fsBold = 1, fsItalic = 2 };
@@ -179,4 +139,9 @@ const PropertyTable<TFont>& FontProperties()
         {"Charset", FontProperty::Enumeration{{{"DEFAULT_CHARSET", 0}, {"ANSI_CHARSET", 0}}, [](TFont&, int) {}}},
     };
     return properties;
+}
+
+void RejectValue()
+{
+    throw EReadError("Invalid property value");
 }

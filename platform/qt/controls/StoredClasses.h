@@ -1,13 +1,12 @@
 #pragma once
 
-#include "PropertyTable.h"
+#include "controls/PropertyTable.h"
 
 #include <QAccessible>
 #include <QStringView>
 
 class QWidget;
 class TControl;
-class TForm;
 
 // What a window definition may hold about one class of control.
 struct ControlClass {
@@ -27,6 +26,5 @@ struct ControlClass {
 // The control class of that name, or null.
 const ControlClass* FindControlClass(QStringView name);
 
-// The properties a definition may set on the form, and inside a font.
-const PropertyTable<TForm>& FormProperties();
+// The properties a definition may set inside a font.
 const PropertyTable<TFont>& FontProperties();

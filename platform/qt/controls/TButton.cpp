@@ -1,6 +1,6 @@
-#include "TButton.h"
+#include "controls/TButton.h"
 
-#include "EnterKey.h"
+#include "controls/EnterKey.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
-#include "TControl.h"
+#include "controls/TControl.h"
 
-#include "HandlerDispatch.h"
+#include "controls/HandlerDispatch.h"
 #include "MulDiv.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Colors.h"
-#include "NotifyEvent.h"
-#include "TFont.h"
+#include "controls/NotifyEvent.h"
+#include "controls/TFont.h"
 
 #include <QString>
 

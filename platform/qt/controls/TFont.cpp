@@ -1,4 +1,4 @@
-#include "TFont.h"
+#include "controls/TFont.h"
 
 #include "MulDiv.h"
 

@@ -1,4 +1,4 @@
-#include "TGraphicControl.h"
+#include "controls/TGraphicControl.h"
 
 TGraphicControl::TGraphicControl(QWidget* parent, TColor color, bool parentColor)
     : QWidget(parent), TControl(color, parentColor)

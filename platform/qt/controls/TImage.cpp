@@ -1,7 +1,7 @@
-#include "TImage.h"
+#include "controls/TImage.h"
 
-#include "DibImage.h"
-#include "ReadErrors.h"
+#include "controls/ReadErrors.h"
+#include "desktop/DibImage.h"
 
 #include <QPainter>
 

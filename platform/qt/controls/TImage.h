@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TGraphicControl.h"
+#include "controls/TGraphicControl.h"
 
 #include <QImage>
 

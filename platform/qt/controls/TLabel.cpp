@@ -1,7 +1,7 @@
-#include "TLabel.h"
+#include "controls/TLabel.h"
 
-#include "CaptionExtent.h"
-#include "ColorResolve.h"
+#include "controls/CaptionExtent.h"
+#include "controls/ColorResolve.h"
 
 #include <QPainter>
 

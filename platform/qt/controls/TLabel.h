@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TGraphicControl.h"
+#include "controls/TGraphicControl.h"
 
 // A one-line caption on a rectangle of its own colour, sized to its text.
 class TLabel : public TGraphicControl {

@@ -1,6 +1,6 @@
-#include "TSpeedButton.h"
+#include "controls/TSpeedButton.h"
 
-#include "ColorResolve.h"
+#include "controls/ColorResolve.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TGraphicControl.h"
+#include "controls/TGraphicControl.h"
 
 // A flat button used only with the mouse: just its caption at rest, a raised
 // border under the pointer, a sunken border and a shifted caption while held.

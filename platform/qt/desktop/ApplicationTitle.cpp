@@ -1,4 +1,4 @@
-#include "ApplicationTitle.h"
+#include "desktop/ApplicationTitle.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DibImage.h"
+#include "desktop/DibImage.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "EventSound.h"
+#include "desktop/EventSound.h"
 
 #include <QThreadPool>
 

@@ -1,6 +1,6 @@
-#include "MessageBeep.h"
+#include "desktop/MessageBeep.h"
 
-#include "EventSound.h"
+#include "desktop/EventSound.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "PixelArt.h"
+#include "desktop/PixelArt.h"
 
 #include <QPixmap>
 

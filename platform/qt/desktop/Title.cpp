@@ -1,4 +1,4 @@
-#include "Title.h"
+#include "desktop/Title.h"
 
 namespace {
 constexpr int kMaxTitleLength = 255;

@@ -1,4 +1,4 @@
-#include "WindowAccessibility.h"
+#include "desktop/WindowAccessibility.h"
 
 #include <QAccessibleWidget>
 #include <QDialog>

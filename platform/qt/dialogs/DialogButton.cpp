@@ -1,6 +1,6 @@
-#include "DialogButton.h"
+#include "dialogs/DialogButton.h"
 
-#include "EnterKey.h"
+#include "controls/EnterKey.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "DialogCaption.h"
+#include "dialogs/DialogCaption.h"
 
 #include <QDialog>
 #include <QGuiApplication>

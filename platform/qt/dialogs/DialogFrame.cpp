@@ -1,8 +1,8 @@
-#include "DialogFrame.h"
+#include "dialogs/DialogFrame.h"
 
-#include "DialogCaption.h"
-#include "EnterKey.h"
-#include "TFont.h"
+#include "controls/EnterKey.h"
+#include "controls/TFont.h"
+#include "dialogs/DialogCaption.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "FieldLabel.h"
+#include "dialogs/FieldLabel.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
-#include "InputQuery.h"
+#include "dialogs/InputQuery.h"
 
-#include "DialogButton.h"
-#include "DialogFrame.h"
-#include "FieldLabel.h"
-#include "PlainTextLabel.h"
+#include "dialogs/DialogButton.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/FieldLabel.h"
+#include "dialogs/PlainTextLabel.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "MessageDialog.h"
+#include "dialogs/MessageDialog.h"
 
-#include "ApplicationTitle.h"
-#include "DialogButton.h"
-#include "DialogFrame.h"
-#include "PixelArt.h"
-#include "PlainTextLabel.h"
-#include "WindowAccessibility.h"
+#include "desktop/ApplicationTitle.h"
+#include "desktop/PixelArt.h"
+#include "desktop/WindowAccessibility.h"
+#include "dialogs/DialogButton.h"
+#include "dialogs/DialogFrame.h"
+#include "dialogs/PlainTextLabel.h"
 
 #include <QApplication>
 #include <QDialog>

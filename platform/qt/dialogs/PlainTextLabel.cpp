@@ -1,4 +1,4 @@
-#include "PlainTextLabel.h"
+#include "dialogs/PlainTextLabel.h"
 
 #include <QLabel>
 

@@ -1,10 +1,11 @@
-#include "FormReader.h"
+#include "forms/FormReader.h"
 
-#include "PropertyValues.h"
-#include "ReadErrors.h"
-#include "StoredClasses.h"
-#include "TControl.h"
-#include "TForm.h"
+#include "controls/ReadErrors.h"
+#include "controls/StoredClasses.h"
+#include "controls/TControl.h"
+#include "forms/FormProperties.h"
+#include "forms/PropertyValues.h"
+#include "forms/TForm.h"
 
 #include <QFile>
 #include <QJsonArray>

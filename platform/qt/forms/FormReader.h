@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NotifyEvent.h"
+#include "controls/NotifyEvent.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "FormSurface.h"
+#include "forms/FormSurface.h"
 
-#include "ColorResolve.h"
+#include "controls/ColorResolve.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "PropertyValues.h"
+#include "forms/PropertyValues.h"
 
-#include "ReadErrors.h"
-#include "StoredClasses.h"
-#include "TControl.h"
-#include "TForm.h"
+#include "controls/ReadErrors.h"
+#include "controls/StoredClasses.h"
+#include "controls/TControl.h"
+#include "forms/TForm.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -140,11 +140,6 @@ void SetProperty(const PropertyTable<Target>& table, Target& target, const QStri
 }
 
 } // namespace
-
-void RejectValue()
-{
-    throw EReadError("Invalid property value");
-}
 
 template <class Target>
 void SetStoredProperty(const PropertyTable<Target>& table, Target& target, const QString& name,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NotifyEvent.h"
-#include "PropertyTable.h"
+#include "controls/NotifyEvent.h"
+#include "controls/PropertyTable.h"
 
 #include <QJsonValue>
 #include <QString>

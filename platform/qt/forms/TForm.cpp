@@ -1,8 +1,8 @@
-#include "TForm.h"
+#include "forms/TForm.h"
 
-#include "FormSurface.h"
+#include "controls/StoredClasses.h"
+#include "forms/FormSurface.h"
 #include "MulDiv.h"
-#include "StoredClasses.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Colors.h"
-#include "TControl.h"
-#include "TFont.h"
+#include "controls/TControl.h"
+#include "controls/TFont.h"
 
 #include <QRect>
 #include <QWidget>

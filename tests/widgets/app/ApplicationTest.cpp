@@ -1,9 +1,9 @@
+#include "controls/ReadErrors.h"
+#include "desktop/Title.h"
 #include "ErrorText.h"
 #include "QtPrinters.h"
 #include "QuitSignals.h"
-#include "ReadErrors.h"
 #include "ShowCommand.h"
-#include "Title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

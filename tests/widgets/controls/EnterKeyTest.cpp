@@ -1,8 +1,8 @@
 #include "NamedRows.h"
 
-#include "DialogButton.h"
-#include "DialogFrame.h"
-#include "TButton.h"
+#include "controls/TButton.h"
+#include "dialogs/DialogButton.h"
+#include "dialogs/DialogFrame.h"
 
 #include <QDialog>
 #include <QLineEdit>

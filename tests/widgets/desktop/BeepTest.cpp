@@ -1,5 +1,5 @@
-#include "EventSound.h"
-#include "MessageBeep.h"
+#include "desktop/EventSound.h"
+#include "desktop/MessageBeep.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
+#include "dialogs/InputQuery.h"
+#include "dialogs/MessageDialog.h"
 #include "DialogSequence.h"
-#include "InputQuery.h"
-#include "MessageDialog.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -2,10 +2,10 @@
 #include "NamedRows.h"
 #include "QtPrinters.h"
 
-#include "ApplicationTitle.h"
-#include "InputQuery.h"
-#include "MessageDialog.h"
-#include "TFont.h"
+#include "controls/TFont.h"
+#include "desktop/ApplicationTitle.h"
+#include "dialogs/InputQuery.h"
+#include "dialogs/MessageDialog.h"
 
 #include <QAccessible>
 #include <QApplication>

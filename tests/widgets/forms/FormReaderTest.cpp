@@ -1,9 +1,9 @@
 #include "NamedRows.h"
 #include "QtPrinters.h"
 
-#include "FormReader.h"
-#include "ReadErrors.h"
-#include "TForm.h"
+#include "controls/ReadErrors.h"
+#include "forms/FormReader.h"
+#include "forms/TForm.h"
 
 #include <QFile>
 #include <QJsonArray>

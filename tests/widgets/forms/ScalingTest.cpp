@@ -1,11 +1,11 @@
-#include "DesignedLayout.h"
 #include "NamedRows.h"
+#include "ui/DesignedLayout.h"
 
-#include "FormReader.h"
+#include "controls/TButton.h"
+#include "controls/TLabel.h"
+#include "forms/FormReader.h"
+#include "forms/TForm.h"
 #include "MulDiv.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TLabel.h"
 
 #include <QFontMetrics>
 #include <QTest>

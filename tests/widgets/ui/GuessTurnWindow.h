@@ -4,10 +4,10 @@
 #include "MainWindowFixture.h"
 #include "TurnSteps.h"
 
-#include "ApplicationTitle.h"
+#include "controls/HandlerDispatch.h"
+#include "controls/TButton.h"
+#include "desktop/ApplicationTitle.h"
 #include "ErrorReports.h"
-#include "HandlerDispatch.h"
-#include "TButton.h"
 
 #include <QClipboard>
 #include <QStringList>

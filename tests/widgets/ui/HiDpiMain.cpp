@@ -1,6 +1,6 @@
+#include "desktop/WindowAccessibility.h"
 #include "HiDpiScale.h"
 #include "PrivateDesktop.h"
-#include "WindowAccessibility.h"
 
 #include <QApplication>
 

@@ -1,13 +1,13 @@
+#include "dialogs/InputQuery.h"
+#include "dialogs/MessageDialog.h"
 #include "DialogSequence.h"
 #include "HiDpiScale.h"
-#include "InputQuery.h"
 #include "MainWindowFixture.h"
-#include "MessageDialog.h"
 
-#include "TButton.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
+#include "controls/TButton.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TSpeedButton.h"
 
 #include <QLabel>
 #include <QLineEdit>

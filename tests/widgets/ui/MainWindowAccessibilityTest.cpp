@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "TLabel.h"
+#include "controls/TLabel.h"
 
 #include <QAccessible>
 

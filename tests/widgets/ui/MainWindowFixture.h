@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColorResolve.h"
-#include "ControlAccessibility.h"
-#include "FormSurface.h"
+#include "controls/ColorResolve.h"
+#include "controls/ControlAccessibility.h"
+#include "forms/FormSurface.h"
 #include "Principale.h"
 #include "QtPrinters.h"
 

@@ -1,10 +1,10 @@
 #include "DesignedLayout.h"
 #include "MainWindowFixture.h"
 
-#include "TButton.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
+#include "controls/TButton.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TSpeedButton.h"
 
 #include <QPaintEvent>
 

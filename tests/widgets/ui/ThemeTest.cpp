@@ -1,8 +1,8 @@
+#include "dialogs/InputQuery.h"
 #include "DialogSequence.h"
-#include "InputQuery.h"
 #include "MainWindowFixture.h"
 
-#include "TLabel.h"
+#include "controls/TLabel.h"
 
 #include <QScreen>
 
