@@ -1,38 +1,22 @@
 #include "controls/StoredClasses.h"
 
 #include "controls/ReadErrors.h"
-#include "controls/TButton.h"
-#include "controls/TImage.h"
-#include "controls/TLabel.h"
-#include "controls/TSpeedButton.h"
+#include "controls/TControl.h"
+
+#include <QWidget>
 
 #include <vector>
 
-// Every class a window definition may name, and every property it may set:
-// a new property or control class is one more row here.
-
 namespace {
 
-using ControlProperty = Property<TControl>;
 using FontProperty = Property<TFont>;
 
-template <class Control>
-TControl& Create(QWidget& parent)
+// Filled before main() by each class's StoredClass: in no particular order,
+// as the classes are found by name.
+std::vector<ControlClass>& Classes()
 {
-    return *new Control(&parent); // owned by its parent widget
-}
-
-template <class Control>
-TControl& ControlOf(QObject& widget)
-{
-    return static_cast<Control&>(widget);
-}
-
-// A setter of `Control`'s own, for a row of the control tables.
-template <class Control, class Value>
-ControlProperty::Setter<Value> On(void (Control::*set)(Value))
-{
-    return [set](TControl& control, Value value) { (static_cast<Control&>(control).*set)(value); };
+    static std::vector<ControlClass> classes;
+    return classes;
 }
 
 // One side of a control's place and size.
@@ -45,7 +29,8 @@ ControlProperty::Integer Geometry(void (QRect::*set)(int))
     }};
 }
 
-// What every control class has.
+// What every control class has, in the order they are set: Color before
+// ParentColor, so that a definition storing both gets what ParentColor says.
 PropertyTable<TControl> CommonProperties()
 {
     return {
@@ -60,67 +45,27 @@ PropertyTable<TControl> CommonProperties()
     };
 }
 
-PropertyTable<TControl> CommonPlus(std::initializer_list<ControlProperty> own)
-{
-    PropertyTable<TControl> properties = CommonProperties();
-    properties.insert(properties.end(), own);
-    return properties;
-}
-
-const ControlProperty kCaption{"Caption", ControlProperty::String{&TControl::SetCaption}};
-
-const std::vector<ControlClass>& ControlClasses()
-{
-    static const std::vector<ControlClass> classes = {
-        {.name = "TButton",
-         .create = Create<TButton>,
-         .controlOf = ControlOf<TButton>,
-         .accessibleRole = QAccessible::NoRole,
-         .takesFocus = true,
-         .properties = CommonPlus({
-             kCaption,
-             {"TabOrder", ControlProperty::Integer{&TControl::SetTabOrder}},
-             {"TabStop", ControlProperty::Boolean{On(&TButton::SetTabStop)}},
-         })},
-        {.name = "TSpeedButton",
-         .create = Create<TSpeedButton>,
-         .controlOf = ControlOf<TSpeedButton>,
-         .accessibleRole = QAccessible::Button,
-         .takesFocus = false,
-         .properties = CommonPlus({
-             kCaption,
-             // Only the flat look is drawn; a raised resting frame is not offered.
-             {"Flat", ControlProperty::Boolean{[](TControl&, bool flat) {
-                  if (!flat)
-                      RejectValue();
-              }}},
-         })},
-        {.name = "TLabel",
-         .create = Create<TLabel>,
-         .controlOf = ControlOf<TLabel>,
-         .accessibleRole = QAccessible::StaticText,
-         .takesFocus = false,
-         .properties = CommonPlus({kCaption})},
-        {.name = "TImage",
-         .create = Create<TImage>,
-         .controlOf = ControlOf<TImage>,
-         .accessibleRole = QAccessible::Graphic,
-         .takesFocus = false,
-         .properties = CommonPlus({
-             {"Picture", ControlProperty::String{On(&TImage::SetPicture)}},
-         })},
-    };
-    return classes;
-}
-
 } // namespace
 
 const ControlClass* FindControlClass(QStringView name)
 {
-    for (const ControlClass& controlClass : ControlClasses())
-        if (name == QLatin1String(controlClass.name))
+    for (const ControlClass& controlClass : Classes())
+        if (name == QLatin1String(controlClass.metaObject->className()))
             return &controlClass;
     return nullptr;
+}
+
+void AddControlClass(ControlClass controlClass)
+{
+    PropertyTable<TControl> properties = CommonProperties();
+    properties.insert(properties.end(), controlClass.properties.begin(), controlClass.properties.end());
+    controlClass.properties = std::move(properties);
+    Classes().push_back(std::move(controlClass));
+}
+
+ControlProperty CaptionProperty()
+{
+    return {"Caption", ControlProperty::String{&TControl::SetCaption}};
 }
 
 const PropertyTable<TFont>& FontProperties()

@@ -1,8 +1,20 @@
 #include "controls/TButton.h"
 
 #include "controls/EnterKey.h"
+#include "controls/StoredClasses.h"
 
 #include <QKeyEvent>
+
+namespace {
+
+// What a definition may set on a button beyond what every control has.
+const StoredClass<TButton> kStoredClass(QAccessible::NoRole, {
+    CaptionProperty(),
+    {"TabOrder", ControlProperty::Integer{&TControl::SetTabOrder}},
+    {"TabStop", ControlProperty::Boolean{OwnSetter(&TButton::SetTabStop)}},
+});
+
+} // namespace
 
 TButton::TButton(QWidget* parent) : QPushButton(parent), TControl(clBtnFace, true)
 {

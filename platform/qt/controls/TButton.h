@@ -13,6 +13,7 @@ public:
     explicit TButton(QWidget* parent);
 
     QWidget& Widget() override { return *this; }
+    bool TakesFocus() const override { return true; }
     // Whether the keyboard visits the button.
     void SetTabStop(bool tabStop);
 

@@ -15,6 +15,10 @@ public:
     virtual ~TControl() = default;
 
     virtual QWidget& Widget() = 0;
+    // Whether the control has a window of its own, which the keyboard may
+    // visit: such controls stack above the window-less ones and take the
+    // focus in their tab order.
+    virtual bool TakesFocus() const = 0;
 
     // The stored font, caption and tab order; the window's reader sets them
     // before Loaded(), which shows font and caption.

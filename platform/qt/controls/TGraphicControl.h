@@ -10,6 +10,7 @@ class TGraphicControl : public QWidget, public TControl {
     Q_OBJECT
 public:
     QWidget& Widget() override { return *this; }
+    bool TakesFocus() const override { return false; }
 
 protected:
     TGraphicControl(QWidget* parent, TColor color, bool parentColor);

@@ -1,9 +1,19 @@
 #include "controls/TImage.h"
 
 #include "controls/ReadErrors.h"
+#include "controls/StoredClasses.h"
 #include "desktop/DibImage.h"
 
 #include <QPainter>
+
+namespace {
+
+// What a definition may set on a picture beyond what every control has.
+const StoredClass<TImage> kStoredClass(QAccessible::Graphic, {
+    {"Picture", ControlProperty::String{OwnSetter(&TImage::SetPicture)}},
+});
+
+} // namespace
 
 TImage::TImage(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
 {

@@ -2,8 +2,16 @@
 
 #include "controls/CaptionExtent.h"
 #include "controls/ColorResolve.h"
+#include "controls/StoredClasses.h"
 
 #include <QPainter>
+
+namespace {
+
+// What a definition may set on a label beyond what every control has.
+const StoredClass<TLabel> kStoredClass(QAccessible::StaticText, {CaptionProperty()});
+
+} // namespace
 
 TLabel::TLabel(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
 {

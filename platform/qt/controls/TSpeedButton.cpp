@@ -1,12 +1,23 @@
 #include "controls/TSpeedButton.h"
 
 #include "controls/ColorResolve.h"
+#include "controls/StoredClasses.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
+
+// What a definition may set on a flat button beyond what every control has.
+const StoredClass<TSpeedButton> kStoredClass(QAccessible::Button, {
+    CaptionProperty(),
+    // Only the flat look is drawn; a raised resting frame is not offered.
+    {"Flat", ControlProperty::Boolean{[](TControl&, bool flat) {
+         if (!flat)
+             RejectValue();
+     }}},
+});
 
 constexpr int kBorder = 1;
 

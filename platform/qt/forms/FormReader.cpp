@@ -73,7 +73,7 @@ void ReadControl(TForm& form, const QJsonValue& value, const HandlerTable& handl
     control.Widget().setObjectName(name);
     ReadProperties(object, name, controlClass->properties, control, handlers);
     control.Loaded();
-    form.AddControl(control, *controlClass);
+    form.AddControl(control);
 }
 
 } // namespace

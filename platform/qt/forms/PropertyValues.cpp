@@ -9,23 +9,9 @@
 #include <QJsonObject>
 
 #include <algorithm>
-#include <array>
 #include <variant>
 
 namespace {
-
-struct NamedColor {
-    const char* name;
-    TColor value;
-};
-
-constexpr std::array kColorNames = {
-    NamedColor{"clBlack", clBlack},         NamedColor{"clRed", clRed},
-    NamedColor{"clYellow", clYellow},       NamedColor{"clWhite", clWhite},
-    NamedColor{"clSilver", clSilver},       NamedColor{"clAppWorkSpace", clAppWorkSpace},
-    NamedColor{"clBtnFace", clBtnFace},     NamedColor{"clWindowText", clWindowText},
-    NamedColor{"clBtnText", clBtnText},
-};
 
 int ReadInt(const QJsonValue& value)
 {
@@ -70,7 +56,7 @@ TColor ReadColor(const QJsonValue& value)
             RejectValue();
         return static_cast<TColor>(number);
     }
-    return ValueNamed(value, kColorNames);
+    return ValueNamed(value, kNamedColors);
 }
 
 // ["id1", "id2" ...]: the values of the identifiers listed, or-ed.

@@ -1,6 +1,5 @@
 #include "forms/TForm.h"
 
-#include "controls/StoredClasses.h"
 #include "forms/FormSurface.h"
 #include "MulDiv.h"
 
@@ -62,10 +61,10 @@ QWidget& TForm::Surface()
     return *surface_;
 }
 
-void TForm::AddControl(TControl& control, const ControlClass& controlClass)
+void TForm::AddControl(TControl& control)
 {
     controls_.push_back(&control);
-    if (controlClass.takesFocus)
+    if (control.TakesFocus())
         focusTakers_.push_back(&control);
 }
 

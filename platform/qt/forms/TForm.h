@@ -10,7 +10,6 @@
 #include <functional>
 #include <vector>
 
-struct ControlClass;
 class FormSurface;
 class QScrollArea;
 
@@ -35,10 +34,9 @@ public:
     // Which of the system menu, minimise and maximise boxes the frame offers.
     void SetBorderIcons(Qt::WindowFlags icons);
 
-    // The surface new controls are created on, and the registration of one
-    // of class `controlClass`.
+    // The surface new controls are created on, and the registration of one.
     QWidget& Surface();
-    void AddControl(TControl& control, const ControlClass& controlClass);
+    void AddControl(TControl& control);
     // Called once every control is read: stacking, tab order, scaling, colours.
     // The scaling is done by the first call only.
     void Loaded();
