@@ -62,7 +62,9 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
 
 int HalfScreenWidth(const QDialog& dialog)
 {
-    return dialog.screen()->geometry().width() / 2;
+    // With no screen connected there is no half to keep to.
+    const QScreen* screen = dialog.screen();
+    return screen ? screen->geometry().width() / 2 : QWIDGETSIZE_MAX;
 }
 
 void FixSizeAndCentre(QDialog& dialog)

@@ -11,7 +11,8 @@ class QDialog;
 // player was using: measure it on `dialog.screen()`.
 void SetUpDialogFrame(QDialog& dialog, const QString& caption);
 
-// Half the width of the dialog's screen: the widest its text may run.
+// Half the width of the dialog's screen: the widest its text may run; with
+// no screen, as wide as a widget can be.
 int HalfScreenWidth(const QDialog& dialog);
 
 // Freezes the dialog at the size its layout asks for and centres it on its
