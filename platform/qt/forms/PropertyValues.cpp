@@ -9,14 +9,21 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <variant>
 
 namespace {
 
+// A whole number within int. The range is checked before the conversion,
+// which is undefined for a number outside it.
 int ReadInt(const QJsonValue& value)
 {
-    const double number = value.toDouble(0.5);
-    if (!value.isDouble() || number != static_cast<int>(number))
+    if (!value.isDouble())
+        RejectValue();
+    const double number = value.toDouble();
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) ||
+        number != std::trunc(number))
         RejectValue();
     return static_cast<int>(number);
 }

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <typeinfo>
 
 namespace {
@@ -127,7 +129,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"RaisedFlatButton", SetProperty("SpeedButton1", "Flat", false), "EReadError",
                    "Error reading SpeedButton1.Flat: Invalid property value"},
         BrokenCase{"UnofferedBorder", SetProperty("Form1", "BorderStyle", "bsNone"), "EReadError",
-                   "Error reading Form1.BorderStyle: Invalid property value"}),
+                   "Error reading Form1.BorderStyle: Invalid property value"},
+        BrokenCase{"NumberBeyondInt", SetProperty("Button1", "Left", 1e10), "EReadError",
+                   "Error reading Button1.Left: Invalid property value"},
+        BrokenCase{"NumberBelowInt", SetProperty("Button1", "Top", -1e10), "EReadError",
+                   "Error reading Button1.Top: Invalid property value"},
+        BrokenCase{"NumberJustBeyondInt", SetProperty("Button2", "TabOrder", 2147483648.0), "EReadError",
+                   "Error reading Button2.TabOrder: Invalid property value"},
+        BrokenCase{"NumberJustBelowInt", SetProperty("Form1", "TextHeight", -2147483649.0), "EReadError",
+                   "Error reading Form1.TextHeight: Invalid property value"}),
     RowName());
 
 TEST(ReadForm, AMissingResourceOrBrokenTextStopsTheBuild)
@@ -141,6 +151,22 @@ TEST(ReadForm, AMissingResourceOrBrokenTextStopsTheBuild)
     }
     // The picture is a resource, but not a definition.
     EXPECT_THROW(ReadForm(form, QStringLiteral("TForm1"), QStringLiteral("ui/Image1.bmp"), kHandlers), EReadError);
+}
+
+// The limits themselves are numbers like any other.
+TEST(ReadForm, ReadsTheWholeRangeOfInt)
+{
+    for (const int order : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        QJsonObject definition = WindowDefinition();
+        SetProperty("Button1", "TabOrder", static_cast<double>(order))(definition);
+        TForm form;
+        BuildForm(form, QStringLiteral("TForm1"), definition, kHandlers);
+        const auto button = std::find_if(form.Controls().begin(), form.Controls().end(), [](TControl* c) {
+            return c->Widget().objectName() == QLatin1String("Button1");
+        });
+        ASSERT_NE(button, form.Controls().end());
+        EXPECT_EQ((*button)->TabOrder(), order);
+    }
 }
 
 TEST(ReadForm, BindsHandlersByName)
