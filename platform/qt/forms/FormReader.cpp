@@ -3,13 +3,13 @@
 #include "controls/ReadErrors.h"
 #include "controls/StoredClasses.h"
 #include "controls/TControl.h"
+#include "forms/DefinitionText.h"
 #include "forms/FormProperties.h"
 #include "forms/PropertyValues.h"
 #include "forms/TForm.h"
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <string>
@@ -28,12 +28,7 @@ QJsonObject LoadDefinition(const QString& resourceName)
     QFile file(QStringLiteral(":/") + resourceName);
     if (!file.open(QIODevice::ReadOnly))
         throw EResNotFound("Resource " + resourceName.toStdString() + " not found");
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw EReadError("Stream read error in " + resourceName.toStdString() + ": " +
-                         error.errorString().toStdString());
-    return document.object();
+    return ReadDefinitionText(file.readAll(), resourceName);
 }
 
 QString Required(const QJsonObject& object, const QString& key)
@@ -50,15 +45,7 @@ template <class Target>
 void ReadProperties(const QJsonObject& object, const QString& objectName, const PropertyTable<Target>& table,
                     Target& target, const HandlerTable& handlers)
 {
-    const QJsonObject properties = object.value(kProperties).toObject();
-    for (auto it = properties.begin(); it != properties.end(); ++it) {
-        try {
-            SetStoredProperty(table, target, it.key(), *it, handlers);
-        } catch (const EReadError& error) {
-            throw EReadError("Error reading " + objectName.toStdString() + "." +
-                             it.key().toStdString() + ": " + error.Message());
-        }
-    }
+    SetStoredProperties(table, target, objectName, object.value(kProperties).toObject(), handlers);
 }
 
 void ReadControl(TForm& form, const QJsonValue& value, const HandlerTable& handlers)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <variant>
 
 namespace {
@@ -93,29 +94,52 @@ struct Overloaded : Visitors... {
 
 // `path` leads the name in errors: "Font." for what a font object holds.
 template <class Target>
-void SetProperty(const PropertyTable<Target>& table, Target& target, const QString& path,
-                 const QString& name, const QJsonValue& value, const HandlerTable& handlers);
+void SetProperty(const Property<Target>& property, Target& target, const QString& path, const QJsonValue& value,
+                 const HandlerTable& handlers);
+
+template <class Target>
+bool HasProperty(const PropertyTable<Target>& table, const QString& name)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [&](const Property<Target>& property) { return name == QLatin1String(property.name); });
+}
+
+// Sets each property of `table` that `stored` holds, in the table's order,
+// once every stored name is known to be in it. `fail(name, message)` throws
+// the error about the property `name`.
+template <class Target, class Fail>
+void SetInTableOrder(const PropertyTable<Target>& table, Target& target, const QJsonObject& stored,
+                     const QString& path, const HandlerTable& handlers, const Fail& fail)
+{
+    for (auto it = stored.begin(); it != stored.end(); ++it)
+        if (!HasProperty(table, it.key()))
+            fail(it.key(), "Property " + (path + it.key()).toStdString() + " does not exist");
+    for (const Property<Target>& property : table) {
+        const auto value = stored.constFind(QLatin1String(property.name));
+        if (value == stored.constEnd())
+            continue;
+        try {
+            SetProperty(property, target, path, *value, handlers);
+        } catch (const EReadError& error) {
+            fail(QLatin1String(property.name), error.Message());
+        }
+    }
+}
 
 // {"Name": ..., "Height": ...}: changes to `font` by the font's own table.
 TFont ReadFont(const QJsonValue& value, TFont font, const QString& path)
 {
     if (!value.isObject())
         RejectValue();
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        SetProperty(FontProperties(), font, path, it.key(), *it, {});
+    SetInTableOrder(FontProperties(), font, value.toObject(), path, {},
+                    [](const QString&, const std::string& message) { throw EReadError(message); });
     return font;
 }
 
 template <class Target>
-void SetProperty(const PropertyTable<Target>& table, Target& target, const QString& path,
-                 const QString& name, const QJsonValue& value, const HandlerTable& handlers)
+void SetProperty(const Property<Target>& property, Target& target, const QString& path, const QJsonValue& value,
+                 const HandlerTable& handlers)
 {
-    const auto property = std::find_if(table.begin(), table.end(), [&](const Property<Target>& p) {
-        return name == QLatin1String(p.name);
-    });
-    if (property == table.end())
-        throw EReadError("Property " + (path + name).toStdString() + " does not exist");
     using P = Property<Target>;
     std::visit(Overloaded{
                    [&](const typename P::Integer& kind) { kind.set(target, ReadInt(value)); },
@@ -123,25 +147,28 @@ void SetProperty(const PropertyTable<Target>& table, Target& target, const QStri
                    [&](const typename P::String& kind) { kind.set(target, ReadString(value)); },
                    [&](const typename P::Color& kind) { kind.set(target, ReadColor(value)); },
                    [&](const typename P::Font& kind) {
-                       kind.set(target, ReadFont(value, kind.get(target), path + name + QLatin1Char('.')));
+                       kind.set(target, ReadFont(value, kind.get(target), path + QLatin1String(property.name) +
+                                                                              QLatin1Char('.')));
                    },
                    [&](const typename P::Enumeration& kind) { kind.set(target, ValueNamed(value, kind.values)); },
                    [&](const typename P::Set& kind) { kind.set(target, ReadSet(value, kind.values)); },
                    [&](const typename P::Event& kind) { kind.set(target, ReadHandler(value, handlers)); },
                },
-               property->kind);
+               property.kind);
 }
 
 } // namespace
 
 template <class Target>
-void SetStoredProperty(const PropertyTable<Target>& table, Target& target, const QString& name,
-                       const QJsonValue& value, const HandlerTable& handlers)
+void SetStoredProperties(const PropertyTable<Target>& table, Target& target, const QString& objectName,
+                         const QJsonObject& stored, const HandlerTable& handlers)
 {
-    SetProperty(table, target, QString(), name, value, handlers);
+    SetInTableOrder(table, target, stored, QString(), handlers, [&](const QString& name, const std::string& message) {
+        throw EReadError("Error reading " + objectName.toStdString() + "." + name.toStdString() + ": " + message);
+    });
 }
 
-template void SetStoredProperty(const PropertyTable<TControl>&, TControl&, const QString&, const QJsonValue&,
-                                const HandlerTable&);
-template void SetStoredProperty(const PropertyTable<TForm>&, TForm&, const QString&, const QJsonValue&,
-                                const HandlerTable&);
+template void SetStoredProperties(const PropertyTable<TControl>&, TControl&, const QString&, const QJsonObject&,
+                                  const HandlerTable&);
+template void SetStoredProperties(const PropertyTable<TForm>&, TForm&, const QString&, const QJsonObject&,
+                                  const HandlerTable&);

@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 
 #include "controls/ReadErrors.h"
+#include "forms/DefinitionText.h"
 #include "forms/FormReader.h"
 #include "forms/TForm.h"
 
@@ -168,6 +169,56 @@ TEST(ReadForm, ReadsTheWholeRangeOfInt)
         EXPECT_EQ((*button)->TabOrder(), order);
     }
 }
+
+struct TextCase : NamedRow {
+    const char* text;
+    const char* message; // null: the text reads, as Qt's reader reads it
+};
+
+class DefinitionText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(DefinitionText, ReadsEachKeyWrittenOnceAndRejectsARepeatedOne)
+{
+    const TextCase& c = GetParam();
+    const QByteArray text(c.text);
+    if (!c.message) {
+        EXPECT_EQ(ReadDefinitionText(text, QStringLiteral("test")), QJsonDocument::fromJson(text).object());
+        return;
+    }
+    try {
+        ReadDefinitionText(text, QStringLiteral("test"));
+        FAIL() << "read";
+    } catch (const EReadError& error) {
+        EXPECT_EQ(error.Message(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DefinitionText,
+    ::testing::Values(
+        TextCase{"RepeatedTopLevelKey", R"({"class": "TForm1", "name": "Form1", "class": "TForm2"})",
+                 "Stream read error in test: key class repeated in Form1"},
+        TextCase{"RepeatedProperty",
+                 R"({"name": "Form1", "controls": [
+                      {"name": "Button1", "properties": {"Caption": "a", "Left": 1, "Caption": "b"}}]})",
+                 "Stream read error in test: key Caption repeated in Button1.properties"},
+        TextCase{"RepeatedFontKey",
+                 R"({"name": "Form1", "controls": [
+                      {"name": "Label1", "properties": {"Font": {"Height": -11, "Name": "x", "Height": -13}}}]})",
+                 "Stream read error in test: key Height repeated in Label1.properties.Font"},
+        TextCase{"RepeatedUnderAnotherSpelling",
+                 R"({"name": "Form1", "properties": {"Caption": "a", "\u0043aption": "b"}})",
+                 "Stream read error in test: key Caption repeated in Form1.properties"},
+        TextCase{"RepeatedInAnUnnamedObject", R"({"a": [{"b": 1, "b": 2}]})",
+                 "Stream read error in test: key b repeated in test.a[0]"},
+        TextCase{"SameKeyInTwoObjects",
+                 R"({"name": "Form1", "controls": [
+                      {"name": "Label1", "properties": {"Caption": "a"}},
+                      {"name": "Label2", "properties": {"Caption": "a"}}]})",
+                 nullptr},
+        TextCase{"PunctuationInsideStrings",
+                 R"({"name": "Form1", "properties": {"Caption": "{\"a\": 1, \"a\": 2}: [\\", "Left": 1}})", nullptr}),
+    RowName());
 
 TEST(ReadForm, BindsHandlersByName)
 {

@@ -67,6 +67,14 @@ TEST(StoredClasses, AClassAddedInItsOwnFileIsFoundWithTheCommonPropertiesAndItsO
     EXPECT_EQ(static_cast<TRecorder&>(recorder).set, QStringList{"Mid"});
 }
 
+TEST(StoredProperties, AreSetInTheOrderOfTheClassTable)
+{
+    TForm form;
+    BuildForm(form, QStringLiteral("TTest"),
+              Definition({Control("TRecorder", "Recorder1", {{"Alpha", 0}, {"Mid", 0}, {"Zeta", 0}})}), {});
+    EXPECT_EQ(static_cast<TRecorder&>(Named(form, "Recorder1")).set, (QStringList{"Zeta", "Mid", "Alpha"}));
+}
+
 // Color, then ParentColor: ParentColor says whether the label follows its
 // window, whatever colour it stores.
 TEST(StoredProperties, ParentColorDecidesOverAStoredColor)
