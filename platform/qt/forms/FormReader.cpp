@@ -40,16 +40,32 @@ QString Required(const QJsonObject& object, const QString& key)
 }
 
 // Sets each stored property of `object` from `table`, naming the object and
-// property in any error, as "Error reading Button1.Left: Invalid property value".
+// property in any error, as "Error reading Button1.Left: Invalid property
+// value". An object may store no properties, but what it stores under
+// "properties" is an object.
 template <class Target>
 void ReadProperties(const QJsonObject& object, const QString& objectName, const PropertyTable<Target>& table,
                     Target& target, const HandlerTable& handlers)
 {
-    SetStoredProperties(table, target, objectName, object.value(kProperties).toObject(), handlers);
+    const QJsonValue properties = object.value(kProperties);
+    if (!properties.isUndefined() && !properties.isObject())
+        throw EReadError("Invalid stream format: properties of " + objectName.toStdString() + " is not an object");
+    SetStoredProperties(table, target, objectName, properties.toObject(), handlers);
 }
 
-void ReadControl(TForm& form, const QJsonValue& value, const HandlerTable& handlers)
+// A form may hold no controls, but what it holds under "controls" is an array.
+QJsonArray ControlsOf(const QJsonObject& definition, const QString& formName)
 {
+    const QJsonValue controls = definition.value(kControls);
+    if (!controls.isUndefined() && !controls.isArray())
+        throw EReadError("Invalid stream format: controls of " + formName.toStdString() + " is not an array");
+    return controls.toArray();
+}
+
+void ReadControl(TForm& form, const QString& formName, const QJsonValue& value, const HandlerTable& handlers)
+{
+    if (!value.isObject())
+        throw EReadError("Invalid stream format: a control of " + formName.toStdString() + " is not an object");
     const QJsonObject object = value.toObject();
     const QString className = Required(object, kClass);
     const QString name = Required(object, kName);
@@ -80,7 +96,7 @@ void BuildForm(TForm& form, const QString& formClass, const QJsonObject& definit
     const QString name = Required(definition, kName);
     form.setObjectName(name);
     ReadProperties(definition, name, FormProperties(), form, handlers);
-    for (const QJsonValue& control : definition.value(kControls).toArray())
-        ReadControl(form, control, handlers);
+    for (const QJsonValue& control : ControlsOf(definition, name))
+        ReadControl(form, name, control, handlers);
     form.Loaded();
 }

@@ -66,6 +66,14 @@ Damage SetProperty(const char* object, const char* name, QJsonValue value)
     };
 }
 
+// Puts `value` in place of the member `key` of the object named `object`.
+Damage SetMember(const char* object, const char* key, QJsonValue value)
+{
+    return [=](QJsonObject& definition) {
+        EditObject(definition, object, [&](QJsonObject& found) { found[QLatin1String(key)] = value; });
+    };
+}
+
 Damage SetControlClass(const char* object, const char* className)
 {
     return [=](QJsonObject& definition) {
@@ -138,7 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NumberJustBeyondInt", SetProperty("Button2", "TabOrder", 2147483648.0), "EReadError",
                    "Error reading Button2.TabOrder: Invalid property value"},
         BrokenCase{"NumberJustBelowInt", SetProperty("Form1", "TextHeight", -2147483649.0), "EReadError",
-                   "Error reading Form1.TextHeight: Invalid property value"}),
+                   "Error reading Form1.TextHeight: Invalid property value"},
+        BrokenCase{"PropertiesNotAnObject", SetMember("Button1", "properties", QJsonArray{"Caption", "x"}),
+                   "EReadError", "Invalid stream format: properties of Button1 is not an object"},
+        BrokenCase{"FormPropertiesNotAnObject", SetMember("Form1", "properties", "Caption"), "EReadError",
+                   "Invalid stream format: properties of Form1 is not an object"},
+        BrokenCase{"ControlsNotAnArray", SetMember("Form1", "controls", QJsonObject{}), "EReadError",
+                   "Invalid stream format: controls of Form1 is not an array"},
+        BrokenCase{"ControlNotAnObject", SetMember("Form1", "controls", QJsonArray{5}), "EReadError",
+                   "Invalid stream format: a control of Form1 is not an object"}),
     RowName());
 
 TEST(ReadForm, AMissingResourceOrBrokenTextStopsTheBuild)
