@@ -4,7 +4,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 
 namespace {
 
@@ -37,33 +36,45 @@ QByteArray ObjectsAsArrays(QByteArray text)
     return text;
 }
 
-// Walks `value` and, beside it, `written`, the same value as
-// ObjectsAsArrays reads it; `at` says where `value` is.
-void RejectRepeatedKeys(const QJsonValue& value, const QJsonValue& written, QString at)
+// The first key of `members` (key, value, key, value ...) that is written
+// again after it.
+QString RepeatedKey(const QJsonArray& members)
+{
+    for (qsizetype i = 0; i < members.size(); i += 2)
+        for (qsizetype j = i + 2; j < members.size(); j += 2)
+            if (members[j] == members[i])
+                return members[i].toString();
+    return QString();
+}
+
+// Walks `value`, an object or an array, and beside it `written`, the same
+// value as ObjectsAsArrays reads it, an array either way; `at` says where
+// `value` is. Only what holds more is walked into: in `written` that is
+// whatever is an array.
+void RejectRepeatedKeys(const QJsonValue& value, const QJsonValue& written, const QString& at)
 {
     if (value.isArray()) {
         const QJsonArray items = value.toArray();
         const QJsonArray writtenItems = written.toArray();
         for (qsizetype i = 0; i < items.size() && i < writtenItems.size(); ++i)
-            RejectRepeatedKeys(items[i], writtenItems[i], at + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
+            if (writtenItems[i].isArray())
+                RejectRepeatedKeys(items[i], writtenItems[i],
+                                   at + QLatin1Char('[') + QString::number(i) + QLatin1Char(']'));
         return;
     }
-    if (!value.isObject())
-        return;
     const QJsonObject object = value.toObject();
-    if (const QJsonValue name = object.value(QLatin1String("name")); name.isString())
-        at = name.toString();
+    const QJsonValue name = object.value(QLatin1String("name"));
+    const QString here = name.isString() ? name.toString() : at;
     const QJsonArray members = written.toArray(); // key, value, key, value ...
-    QSet<QString> keys;
+    // Qt's object holds each key once: fewer keys than were written means
+    // one was written twice.
+    if (object.size() != members.size() / 2)
+        throw EReadError("key " + RepeatedKey(members).toStdString() + " repeated in " + here.toStdString());
     for (qsizetype i = 0; i + 1 < members.size(); i += 2) {
+        if (!members[i + 1].isArray())
+            continue;
         const QString key = members[i].toString();
-        if (keys.contains(key))
-            throw EReadError("key " + key.toStdString() + " repeated in " + at.toStdString());
-        keys.insert(key);
-    }
-    for (qsizetype i = 0; i + 1 < members.size(); i += 2) {
-        const QString key = members[i].toString();
-        RejectRepeatedKeys(object.value(key), members[i + 1], at + QLatin1Char('.') + key);
+        RejectRepeatedKeys(object.value(key), members[i + 1], here + QLatin1Char('.') + key);
     }
 }
 
