@@ -1,8 +1,8 @@
 #include "ErrorReports.h"
 
-#include "ApplicationTitle.h"
+#include "desktop/ApplicationTitle.h"
+#include "dialogs/MessageDialog.h"
 #include "ErrorText.h"
-#include "MessageDialog.h"
 
 void ReportActionError(const std::exception& error)
 {

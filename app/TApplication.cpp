@@ -1,14 +1,14 @@
 #include "TApplication.h"
 
-#include "ApplicationTitle.h"
-#include "ControlAccessibility.h"
-#include "DibImage.h"
+#include "controls/ControlAccessibility.h"
+#include "controls/HandlerDispatch.h"
+#include "desktop/ApplicationTitle.h"
+#include "desktop/DibImage.h"
+#include "desktop/Title.h"
+#include "desktop/WindowAccessibility.h"
 #include "ErrorReports.h"
-#include "HandlerDispatch.h"
 #include "QuitSignals.h"
 #include "ShowCommand.h"
-#include "Title.h"
-#include "WindowAccessibility.h"
 
 #include <QIcon>
 #include <QPixmap>

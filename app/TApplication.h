@@ -1,7 +1,7 @@
 #pragma once
 
+#include "forms/TForm.h"
 #include "StartFailureExit.h"
-#include "TForm.h"
 
 #include <QApplication>
 
@@ -22,13 +22,19 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Creates a window the application owns; `reference` points at it before
-    // it is built. The first window created is the main window; later ones
-    // stay hidden until shown.
+    // it is built (the window's constructor sets it), and is null again if
+    // the window cannot be built, rather than pointing at what is gone. The
+    // first window created is the main window; later ones stay hidden until
+    // shown.
     template <class Form>
     void CreateForm(Form*& reference)
     {
-        auto form = std::make_unique<Form>(reference);
-        AdoptForm(std::move(form));
+        try {
+            AdoptForm(std::make_unique<Form>(reference));
+        } catch (...) {
+            reference = nullptr;
+            throw;
+        }
     }
 
     // Shows the main window as the show command asks, runs the message loop

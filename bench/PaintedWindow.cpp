@@ -1,6 +1,6 @@
 #include "PaintedWindow.h"
 
-#include "DibImage.h"
+#include "desktop/DibImage.h"
 #include "PeerWindow.h"
 
 #include <QPainter>

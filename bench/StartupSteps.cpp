@@ -16,8 +16,8 @@
 // form (the game's window), peer, painted, bare (the other windows), show (show the
 // last window and wait for its first frame on the server).
 
-#include "ControlAccessibility.h"
-#include "DibImage.h"
+#include "controls/ControlAccessibility.h"
+#include "desktop/DibImage.h"
 #include "PaintedWindow.h"
 #include "PeerWindow.h"
 #include "Principale.h"

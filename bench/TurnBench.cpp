@@ -16,6 +16,7 @@
 #include "RatioReporter.h"
 #include "SecretNumber.h"
 #include "TurnUi.h"
+#include "WindowTurnUi.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -51,7 +52,7 @@ bool ShowAndExpose(QWidget& window)
 // The window's beep and colour, with the dialogs answered at once.
 class NoDialogTurnUi : public TurnUi {
 public:
-    explicit NoDialogTurnUi(TForm1& form) : form_(form) {}
+    explicit NoDialogTurnUi(TForm1& form) : window_(form) {}
 
     std::string entry = "0";
 
@@ -61,12 +62,12 @@ public:
         return true;
     }
     void ShowMessage(const std::string& text) override { benchmark::DoNotOptimize(text.data()); }
-    void MessageBeep(unsigned type) override { form_.MessageBeep(type); }
-    TColor Color() const override { return form_.Color(); }
-    void SetColor(TColor color) override { form_.SetColor(color); }
+    void MessageBeep(unsigned type) override { window_.MessageBeep(type); }
+    TColor Color() const override { return window_.Color(); }
+    void SetColor(TColor color) override { window_.SetColor(color); }
 
 private:
-    TForm1& form_;
+    WindowTurnUi window_;
 };
 
 // The real window, shown, and an image of its size to draw it into.

@@ -183,7 +183,7 @@ def check_tree(root, source, version, sizes):
     ok(f"metainfo: id {component.findtext('id')}, release {releases[:1]}, launchable and binary agree", before)
 
     before = len(failures)
-    drawn = sorted(int(d.split("x")[0]) for d in os.listdir(os.path.join(source, "app", "icons", "hicolor"))
+    drawn = sorted(int(d.split("x")[0]) for d in os.listdir(os.path.join(source, "dist", "icons", "hicolor"))
                    if re.fullmatch(r"(\d+)x\1", d))
     if drawn != sorted(sizes):
         fail(f"artwork has icon sizes {drawn}, the install lays out {sorted(sizes)}")
@@ -195,7 +195,7 @@ def check_tree(root, source, version, sizes):
         size = png_size(icon)
         if size != (n, n):
             fail(f"icon {n}x{n} is {'not a PNG' if size is None else 'a PNG of %dx%d' % size}")
-        drawn_icon = os.path.join(source, "app", "icons", "hicolor", f"{n}x{n}", "apps", PROGRAM + ".png")
+        drawn_icon = os.path.join(source, "dist", "icons", "hicolor", f"{n}x{n}", "apps", PROGRAM + ".png")
         if os.path.isfile(drawn_icon):
             with open(icon, "rb") as a, open(drawn_icon, "rb") as b:
                 if a.read() != b.read():

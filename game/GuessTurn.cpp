@@ -1,7 +1,7 @@
 #include "GuessTurn.h"
 
 #include "ColorCycle.h"
-#include "GuessTexts.h"
+#include "PlayerTexts.h"
 #include "SecretNumber.h"
 #include "SysUtils.h"
 #include "TurnUi.h"
@@ -13,7 +13,7 @@ namespace {
 
 void ShowComparison(SecretNumber& secret, TurnUi& ui, std::int32_t guess)
 {
-    using namespace GuessTexts;
+    using namespace PlayerTexts;
     const std::int32_t numero = secret.NumeroSegreto();
     if (guess < numero) {
         ui.ShowMessage(kSecretIsGreater + IntToStr(guess));
@@ -30,9 +30,9 @@ void ShowComparison(SecretNumber& secret, TurnUi& ui, std::int32_t guess)
 
 void PlayGuessTurn(SecretNumber& secret, TurnUi& ui)
 {
-    std::string entry = GuessTexts::kInitialEntry;
+    std::string entry = PlayerTexts::kInitialEntry;
     // A cancelled entry keeps "0", and the turn goes on with it.
-    ui.InputQuery(GuessTexts::kEntryTitle, GuessTexts::kEntryPrompt, entry);
+    ui.InputQuery(PlayerTexts::kEntryTitle, PlayerTexts::kEntryPrompt, entry);
     const std::int32_t guess = StrToInt(entry);
     ShowComparison(secret, ui, guess);
     ui.MessageBeep(MB_OK);

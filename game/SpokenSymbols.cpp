@@ -1,22 +1,14 @@
 #include "SpokenSymbols.h"
 
+#include "PlayerTexts.h"
+
 namespace {
 
-struct SymbolWords {
-    char symbol;
-    const char* alone;       // the symbol on its own, as in the legend
-    const char* beforeValue; // the symbol in a sentence, a value after it
-};
-
-constexpr SymbolWords kSymbols[] = {
-    {'>', "maggiore", "maggiore"},
-    {'<', "minore", "minore"},
-    {'=', "uguale", "uguale a"},
-};
+using PlayerTexts::SymbolWords;
 
 const SymbolWords* WordsFor(char c)
 {
-    for (const SymbolWords& words : kSymbols)
+    for (const SymbolWords& words : PlayerTexts::kSymbolWords)
         if (words.symbol == c)
             return &words;
     return nullptr;

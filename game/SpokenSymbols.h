@@ -7,7 +7,8 @@
 // punctuation turned off, and the player would not learn the direction.
 //
 // A symbol standing alone between spaces (or at either end of the text)
-// becomes its Italian word: ">" is "maggiore", "<" is "minore", "=" is
-// "uguale"; followed by a value, "=" reads "uguale a". A symbol touching
-// other characters is not a comparison and is kept, as is everything else.
+// becomes its Italian word (PlayerTexts.h): ">" is "maggiore", "<" is
+// "minore", "=" is "uguale"; followed by a value, "=" reads "uguale a". A
+// symbol touching other characters is not a comparison and is kept, as is
+// everything else.
 std::string SpokenSymbols(const std::string& text);

@@ -4,7 +4,7 @@
 // The program's own bitmap reader is held to Qt's image reader, on these two
 // files and on small bitmaps of every layout it reads.
 
-#include "DibImage.h"
+#include "desktop/DibImage.h"
 #include "NamedRows.h"
 #include "QtPrinters.h"
 

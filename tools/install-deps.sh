@@ -25,7 +25,7 @@ test_packages=(
   build-essential debhelper lintian devscripts man-db git
   desktop-file-utils appstream
   qt6ct
-  orca speech-dispatcher pulseaudio pulseaudio-utils
+  orca speech-dispatcher
 )
 bench_packages=(libbenchmark-dev xvfb)
 # Building the package (its build dependencies, GoogleTest among them), and

@@ -1,16 +1,15 @@
 #include "Principale.h"
 
-#include "FormReader.h"
+#include "controls/ReadErrors.h"
+#include "controls/TButton.h"
+#include "controls/TImage.h"
+#include "controls/TLabel.h"
+#include "controls/TSpeedButton.h"
+#include "forms/FormReader.h"
 #include "GuessTurn.h"
-#include "InputQuery.h"
-#include "MessageBeep.h"
-#include "MessageDialog.h"
-#include "ReadErrors.h"
+#include "PlayerTexts.h"
 #include "SpokenSymbols.h"
-#include "TButton.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TSpeedButton.h"
+#include "WindowTurnUi.h"
 
 TForm1* Form1 = nullptr;
 
@@ -25,29 +24,6 @@ void Bind(TForm& form, Control*& field, const char* name)
         throw EReadError(std::string("Field ") + name + " does not have a control");
 }
 
-// The platform's dialogs and bell for the turn, whose texts are UTF-8
-// std::string where the dialogs take QString. TForm1's own members of the
-// platform's names hide these functions inside the class.
-bool AskForText(const std::string& caption, const std::string& prompt, std::string& value)
-{
-    QString text = QString::fromStdString(value);
-    if (!InputQuery(QString::fromStdString(caption), QString::fromStdString(prompt), text))
-        return false;
-    value = text.toStdString();
-    return true;
-}
-
-// Assistive technology reads the comparison symbols in words.
-void ShowText(const std::string& text)
-{
-    ShowMessage(QString::fromStdString(text), QString::fromStdString(SpokenSymbols(text)));
-}
-
-void SoundBell(unsigned type)
-{
-    MessageBeep(type);
-}
-
 } // namespace
 
 TForm1::TForm1(TForm1*& reference)
@@ -60,7 +36,7 @@ TForm1::TForm1(TForm1*& reference)
                  {QStringLiteral("SpeedButton1Click"), [this](QObject* sender) { SpeedButton1Click(sender); }},
              });
     BindFields();
-    Image1->setAccessibleName(QStringLiteral("Disegno di una bambina"));
+    Image1->setAccessibleName(QString::fromUtf8(PlayerTexts::kPictureName));
     // The legend's symbols are read as the words they stand for.
     for (TLabel* symbol : {Label1, Label2, Label3})
         symbol->setAccessibleName(QString::fromStdString(SpokenSymbols(symbol->Caption().toStdString())));
@@ -88,25 +64,11 @@ void TForm1::Button1Click(QObject*)
 
 void TForm1::Button2Click(QObject*)
 {
-    PlayGuessTurn(secret_, *this);
+    WindowTurnUi ui(*this);
+    PlayGuessTurn(secret_, ui);
 }
 
 void TForm1::SpeedButton1Click(QObject*)
 {
     close();
-}
-
-bool TForm1::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
-{
-    return AskForText(caption, prompt, value);
-}
-
-void TForm1::ShowMessage(const std::string& text)
-{
-    ShowText(text);
-}
-
-void TForm1::MessageBeep(unsigned type)
-{
-    SoundBell(type);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "forms/TForm.h"
 #include "SecretNumber.h"
-#include "TForm.h"
-#include "TurnUi.h"
 
 class QObject;
 class TButton;
@@ -10,9 +9,10 @@ class TImage;
 class TLabel;
 class TSpeedButton;
 
-// The game's window, built from its stored definition TFORM1. It hands the
-// clicks to the game and gives the guess turn its dialogs, beep and colour.
-class TForm1 : public TForm, public TurnUi {
+// The game's window, built from its stored definition TFORM1: its controls
+// and the handlers their clicks run. The guess turn reaches the player
+// through a WindowTurnUi of it.
+class TForm1 : public TForm {
     Q_OBJECT
 public:
     // Points `reference` at the window before the definition is read, so the
@@ -36,13 +36,6 @@ public:
     void SpeedButton1Click(QObject* Sender);
 
     const SecretNumber& Secret() const { return secret_; }
-
-    // What the guess turn asks of the window.
-    bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
-    void ShowMessage(const std::string& text) override;
-    void MessageBeep(unsigned type) override;
-    TColor Color() const override { return TForm::Color(); }
-    void SetColor(TColor color) override { TForm::SetColor(color); }
 
 private:
     void BindFields();

@@ -17,6 +17,18 @@ inline constexpr TColor clYellow = 0x0000FFFF;
 inline constexpr TColor clWhite = 0x00FFFFFF;
 inline constexpr TColor clSilver = 0x00C0C0C0;
 
+// The colours a window definition may give by name; any other it stores as
+// its number.
+struct NamedColor {
+    const char* name;
+    TColor value;
+};
+inline constexpr NamedColor kNamedColors[] = {
+    {"clWindowText", clWindowText}, {"clAppWorkSpace", clAppWorkSpace}, {"clBtnFace", clBtnFace},
+    {"clBtnText", clBtnText},       {"clBlack", clBlack},               {"clRed", clRed},
+    {"clYellow", clYellow},         {"clWhite", clWhite},               {"clSilver", clSilver},
+};
+
 constexpr bool IsSystemColor(TColor color) { return (color & 0x80000000u) != 0; }
 constexpr unsigned SystemColorIndex(TColor color) { return color & 0xFFu; }
 

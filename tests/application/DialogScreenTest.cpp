@@ -1,7 +1,7 @@
 #include "NamedRows.h"
 
-#include "InputQuery.h"
-#include "MessageDialog.h"
+#include "dialogs/InputQuery.h"
+#include "dialogs/MessageDialog.h"
 
 #include <QApplication>
 #include <QDialog>

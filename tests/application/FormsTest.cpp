@@ -1,5 +1,7 @@
 #include "TheApplication.h"
 
+#include "controls/ReadErrors.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -12,6 +14,24 @@ class EmptyForm : public TForm {
 public:
     explicit EmptyForm(EmptyForm*& reference) { reference = this; }
 };
+
+// A window whose definition cannot be read: like every window it binds its
+// reference before it is built, and then the building fails.
+class UnreadableForm : public TForm {
+public:
+    explicit UnreadableForm(UnreadableForm*& reference)
+    {
+        reference = this;
+        throw EReadError("Class TFoo not found");
+    }
+};
+
+TEST(CreateForm, AWindowThatCannotBeBuiltLeavesItsReferenceNull)
+{
+    UnreadableForm* form = nullptr;
+    EXPECT_THROW(TheApplication().CreateForm(form), EReadError);
+    EXPECT_EQ(form, nullptr);
+}
 
 TEST(CreateForm, ASecondFormIsAHiddenWindowThatLivesUntilTheProgramEnds)
 {

@@ -3,10 +3,10 @@
 // start-up failure report a player would get, and the exit code after it.
 
 #include "ErrorReports.h"
-#include "FormReader.h"
+#include "forms/FormReader.h"
+#include "forms/TForm.h"
 #include "ShowCommand.h"
 #include "TApplication.h"
-#include "TForm.h"
 
 #include <exception>
 

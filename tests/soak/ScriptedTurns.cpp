@@ -2,9 +2,9 @@
 
 #include "TurnSteps.h"
 
-#include "GuessTexts.h"
+#include "controls/TButton.h"
+#include "PlayerTexts.h"
 #include "Principale.h"
-#include "TButton.h"
 
 #include <QDialog>
 #include <QTest>
@@ -35,7 +35,7 @@ ScriptedTurns::ScriptedTurns(TForm1& form)
 // entry, round and round.
 ScriptedTurns::Turn ScriptedTurns::Next(int turn) const
 {
-    using namespace GuessTexts;
+    using namespace PlayerTexts;
     const int secret = form_.Secret().NumeroSegreto();
     const QString changed = QString::fromUtf8(kSecretChanged);
     switch (turn % 5) {

@@ -2,9 +2,9 @@
 // the program's memory stays flat. Usage: soak_turns [turns]
 #include "ScriptedTurns.h"
 
-#include "ApplicationTitle.h"
+#include "controls/HandlerDispatch.h"
+#include "desktop/ApplicationTitle.h"
 #include "ErrorReports.h"
-#include "HandlerDispatch.h"
 #include "Principale.h"
 #include "PrivateDesktop.h"
 

@@ -1,4 +1,4 @@
-#include "GuessTexts.h"
+#include "PlayerTexts.h"
 #include "SpokenSymbols.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +26,10 @@ TEST_P(SpokenSymbolsCase, SaysTheSymbolInWords)
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpokenSymbolsCase,
     ::testing::Values(
-        Case{"SecretGreater", GuessTexts::kSecretIsGreater + "-5"s, " Il numero segreto è maggiore di -5"},
-        Case{"SecretLess", GuessTexts::kSecretIsLess + "50"s, "Il numero segreto è minore di 50"},
-        Case{"Guessed", GuessTexts::kGuessed + "0"s, "OK, il numero segreto è uguale a 0"},
-        Case{"NoSymbolKeptWhole", GuessTexts::kSecretChanged, GuessTexts::kSecretChanged},
+        Case{"SecretGreater", PlayerTexts::kSecretIsGreater + "-5"s, " Il numero segreto è maggiore di -5"},
+        Case{"SecretLess", PlayerTexts::kSecretIsLess + "50"s, "Il numero segreto è minore di 50"},
+        Case{"Guessed", PlayerTexts::kGuessed + "0"s, "OK, il numero segreto è uguale a 0"},
+        Case{"NoSymbolKeptWhole", PlayerTexts::kSecretChanged, PlayerTexts::kSecretChanged},
         Case{"LegendGreater", ">", "maggiore"},
         Case{"LegendLess", "<", "minore"},
         Case{"LegendEqual", "=", "uguale"},

@@ -1,5 +1,5 @@
+#include "desktop/WindowAccessibility.h"
 #include "PrivateDesktop.h"
-#include "WindowAccessibility.h"
 
 #include <QApplication>
 

@@ -4,7 +4,7 @@
     /usr/bin/python3 tools/artwork/draw.py
 
 Writes ui/Image1.bmp, app/MAINICON.ico and the launcher icons under
-app/icons/hicolor/. Everything is seeded, so the files come out the same
+dist/icons/hicolor/. Everything is seeded, so the files come out the same
 byte for byte every time.
 """
 
@@ -39,7 +39,7 @@ def main():
             rows = [[balloons.VGA[i] + (255,) for i in row] for row in balloons.paletted(32)]
         else:
             rows = balloons.smooth_rgba(size)
-        write(f"app/icons/hicolor/{size}x{size}/apps/trambello.png", formats.png_rgba(rows))
+        write(f"dist/icons/hicolor/{size}x{size}/apps/trambello.png", formats.png_rgba(rows))
 
 
 if __name__ == "__main__":

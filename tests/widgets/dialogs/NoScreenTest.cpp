@@ -1,0 +1,47 @@
+// The dialogs' measures while no screen is connected, as between unplugging
+// one monitor and plugging in another: Qt then gives a dialog no screen.
+
+#include "PrivateDesktop.h"
+#include "QtPrinters.h"
+
+#include "dialogs/DialogFrame.h"
+#include "dialogs/PlainTextLabel.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DialogWithoutScreen, TakesItsTextOnOneLineAndStaysWhereItIs)
+{
+    ASSERT_TRUE(QGuiApplication::screens().isEmpty());
+    QDialog dialog;
+    SetUpDialogFrame(dialog, QStringLiteral("trambello"));
+    ASSERT_EQ(dialog.screen(), nullptr);
+
+    // No half of a screen to wrap at: the longest text stays on one line.
+    const QString text(400, QLatin1Char('w'));
+    const QLabel* label = NewPlainTextLabel(&dialog, text, HalfScreenWidth(dialog));
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+
+    // Nowhere to centre it.
+    dialog.move(10, 20);
+    FixSizeAndCentre(dialog);
+    EXPECT_EQ(dialog.pos(), QPoint(10, 20));
+}
+
+} // namespace
+
+// Qt's offscreen platform with no screen at all.
+int main(int argc, char** argv)
+{
+    UsePrivateDesktop(":configfile=" NO_SCREENS_CONFIG);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

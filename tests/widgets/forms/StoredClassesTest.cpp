@@ -1,0 +1,58 @@
+// The control classes in a program that links only the forms and names no
+// control class in its code: each class makes itself known from its own
+// source file, which nothing refers to, so the room's library must come
+// whole.
+
+#include "QtPrinters.h"
+
+#include "controls/StoredClasses.h"
+#include "controls/TControl.h"
+#include "forms/FormReader.h"
+#include "forms/TForm.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+QJsonObject Control(const char* className, const char* name, const QJsonObject& properties = {})
+{
+    return {{"class", className}, {"name", name}, {"properties", properties}};
+}
+
+// A form named Form1 of class TTest holding `controls`.
+QJsonObject Definition(const QJsonArray& controls, const QJsonObject& properties = {})
+{
+    return {{"class", "TTest"}, {"name", "Form1"}, {"properties", properties}, {"controls", controls}};
+}
+
+TControl& Named(TForm& form, const char* name)
+{
+    for (TControl* control : form.Controls())
+        if (control->Widget().objectName() == QLatin1String(name))
+            return *control;
+    throw std::runtime_error(std::string("no control ") + name);
+}
+
+TEST(StoredClasses, EveryClassOfTheRoomIsLinkedInAndBuildsFromADefinition)
+{
+    const char* const classes[] = {"TButton", "TSpeedButton", "TLabel", "TImage"};
+    QJsonArray controls;
+    for (const char* className : classes)
+        controls.append(Control(className, className, {{"Left", 7}}));
+    TForm form;
+    BuildForm(form, QStringLiteral("TTest"), Definition(controls), {});
+    for (const char* className : classes) {
+        SCOPED_TRACE(className);
+        ASSERT_NE(FindControlClass(QString::fromLatin1(className)), nullptr);
+        TControl& control = Named(form, className);
+        EXPECT_STREQ(control.Widget().metaObject()->className(), className);
+        EXPECT_EQ(control.Widget().x(), 7); // a property every class has
+    }
+}
+
+} // namespace
