@@ -83,6 +83,10 @@ class WaylandProgram(Program):
                                               "suppressions=" + LEAK_SUPPRESSIONS]))
         return {"WAYLAND_DEBUG": "client", "LSAN_OPTIONS": leak_options}
 
+    def expected_output(self):
+        # The protocol log: one line a request or event, stamped with its time.
+        return [r"\[\s*\d+\.\d+\] "]
+
     def window(self):
         """The main window's client area on the screen, once it is drawn."""
         if self._window is None:
