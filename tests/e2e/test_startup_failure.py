@@ -1,6 +1,7 @@
 """Failures to start: a window definition that cannot be read (the report a
-player gets, and the exit code after it; the probe is a program started
-exactly as trambello is), and no desktop to show the window on."""
+player gets, and the exit code after it; the probe runs trambello's own
+start-up with a window whose definition names an unknown class), and no
+desktop to show the window on."""
 
 import os
 import re
