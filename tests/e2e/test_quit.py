@@ -95,7 +95,10 @@ class LostServerTest(E2ETestCase):
     """A program whose X server goes away ends instead of hanging."""
 
     def test_exits_when_the_x_server_goes(self):
-        bare, game = self.start_bare_program()
+        # Qt ends the process from inside its event loop, with nothing torn
+        # down: the sanitizer build's leak check would list all that was
+        # alive (fontconfig's data, for one). Its other checks stay on.
+        bare, game = self.start_bare_program(LSAN_OPTIONS="detect_leaks=0")
         # Qt reports the broken connection and exits with 1: an abnormal end,
         # but an end.
         game.expect_end(1, program_end.X_SERVER_GONE)
