@@ -13,6 +13,12 @@ USUAL = [
 
 MAX_SHOWN = 200  # lines of a report quoted in the failure
 
+# Qt's report of a key the screen reader did not answer within the 100 ms
+# Qt waits; the program then takes the key all the same. Only where a screen
+# reader listens to the keys, and is busy.
+KEY_NOT_ANSWERED = (r'QSpiApplication::keyEventError  "org\.freedesktop\.DBus\.Error\.NoReply" '
+                    r'"Did not receive a reply\.')
+
 # Qt's own report when the X server goes away under the program.
 X_SERVER_GONE = r"The X11 connection broke \(error 1\)\. Did the X11 server die\?$"
 
