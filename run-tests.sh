@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds trambello with its tests and runs them all:
 # unit tests, widget tests on the offscreen platform and the end-to-end tests
-# of the real program under a virtual X server.
+# of the real program under a virtual X server. After each run it lists the
+# tests that were skipped, with the reasons they gave.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh --test
+
+# run_tests BUILD_DIR [ENV...]: runs one build's tests, then lists the skips.
+run_tests() {
+  local build=$1 status=0
+  shift
+  env "$@" ctest --test-dir "$build" --output-on-failure -j2 \
+    --output-junit "$PWD/$build/ctest-results.xml" || status=$?
+  tests/skips.py "$build/ctest-results.xml"
+  return $status
+}
+
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build-tests
-ctest --test-dir build-tests --output-on-failure -j2
+run_tests build-tests
 
 # The whole suite once more under AddressSanitizer, with leak checks, and
 # UndefinedBehaviorSanitizer; any report fails the run.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAMBELLO_SANITIZE=ON
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j2
+run_tests build-asan ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -3,7 +3,9 @@
 # repository, and compares the two results byte for byte. The second build
 # differs from the first in its folder (name and depth), umask, time zone,
 # locale and, when run as root, host name. Prints the packages' checksums;
-# when they differ, names every file that differs and keeps both builds.
+# when they differ, names every file that differs and keeps both builds. A
+# first build that makes no package, or two that make different sets of
+# packages, fail too.
 #
 #   dist/check-reproducible.sh [COMMIT]      default HEAD
 #
@@ -47,26 +49,41 @@ host=""
 build "$work/first" 022 UTC C.UTF-8
 build "$work/second/one/level/deeper" 077 Pacific/Kiritimati C "$host"
 
+# packages FOLDER: the names of the packages a build left in FOLDER.
+packages() {
+  find "$1" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.ddeb' \) -printf '%f\n' | sort
+}
+
 status=0
-for first in "$work"/first/*.deb "$work"/first/*.ddeb; do
-  [ -e "$first" ] || continue
-  name=$(basename "$first")
+made=$(packages "$work/first")
+if [ -z "$made" ]; then
+  echo "the first build made no package: see $work/first/build.log"
+  status=1
+fi
+for name in $made; do
+  first="$work/first/$name"
   second="$work/second/one/level/deeper/$name"
-  sha256sum "$first" "$second" | sed "s|$work/||"
   if [ ! -e "$second" ]; then
     echo "$name: made only by the first build"
     status=1
-  elif ! cmp -s "$first" "$second"; then
+    continue
+  fi
+  sha256sum "$first" "$second" | sed "s|$work/||"
+  if ! cmp -s "$first" "$second"; then
     echo "$name differs:"
     differences "$first" "$second"
     status=1
   fi
+done
+for name in $(comm -13 <(echo "$made") <(packages "$work/second/one/level/deeper")); do
+  echo "$name: made only by the second build"
+  status=1
 done
 
 if [ $status -eq 0 ]; then
   echo "reproducible: the two builds made the same packages, byte for byte"
   rm -rf "$work"
 else
-  echo "not reproducible; both builds are kept in $work"
+  echo "not shown reproducible; both builds are kept in $work"
 fi
 exit $status

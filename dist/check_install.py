@@ -30,6 +30,7 @@ import xml.etree.ElementTree as ET
 
 # The end-to-end tests' desktop starts the virtual X server here too.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "e2e"))
+import program_end  # noqa: E402
 import session  # noqa: E402
 
 APP_ID = "io.github.trambello.Trambello"
@@ -275,9 +276,11 @@ def run_from_launcher(entry, bindir, on_window=None):
             if on_window:
                 on_window(process.pid)
         finally:
-            errors = stop(process)
-            if process.returncode not in (0, -signal.SIGTERM):
-                fail(f"the program ended with {process.returncode}: {errors}")
+            printed = stop(process)
+            try:
+                program_end.judge(process.returncode, printed)
+            except AssertionError as error:
+                fail(str(error))
     finally:
         desktop.stop()
 

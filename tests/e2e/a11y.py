@@ -1,10 +1,22 @@
-"""Reading the program through its accessibility tree (AT-SPI)."""
+"""Reading the program through its accessibility tree (AT-SPI).
+
+A read that fails raises Unreadable: a check never passes on what it could
+not read. The AT-SPI library hides some failures in its answers (a child
+count of -1, a state set holding only "defunct"), so those are turned into
+errors here too. Only a window that has gone away while the windows are
+read (a dialog just closed) is passed over (`dialogs`)."""
 
 import warnings
 
 from waiting import wait_until
 
 FIND_TIMEOUT = 10
+# What Qt's bridge answers for an object that no longer exists.
+GONE = "No such object path"
+
+
+class Unreadable(AssertionError):
+    """The program could not be read: it hung, ended, or the object went."""
 
 
 def _pyatspi():
@@ -15,11 +27,12 @@ def _pyatspi():
     return pyatspi
 
 
-def _alive(read):
-    """Runs a read that may meet an object which has just gone away."""
+def _process_id(app):
+    """The process of an accessible application, or None when it cannot say:
+    other programs on the bus may be ending while the tests look for theirs."""
     from gi.repository import GLib
     try:
-        return read()
+        return app.get_process_id()
     except GLib.Error:
         return None
 
@@ -28,18 +41,25 @@ def application(pid, timeout=FIND_TIMEOUT):
     """The accessible application of the process `pid`."""
     def find():
         for app in _pyatspi().Registry.getDesktop(0):
-            if app is not None and _alive(app.get_process_id) == pid:
+            if app is not None and _process_id(app) == pid:
                 return app
         return None
     return wait_until(find, timeout, f"the accessible application of pid {pid}")
 
 
+def children(node):
+    count = node.get_child_count()
+    if count < 0:
+        raise Unreadable(f"cannot read the children of {node}")
+    found = [node.get_child_at_index(i) for i in range(count)]
+    return [child for child in found if child is not None]
+
+
 def walk(node):
     """`node` and everything under it, depth first."""
     yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
+    for child in children(node):
+        yield from walk(child)
 
 
 def role(node):
@@ -61,8 +81,10 @@ def find_one(node, role_name, name=None):
 
 def has_state(node, state_name):
     pyatspi = _pyatspi()
-    state = getattr(pyatspi, "STATE_" + state_name.upper())
-    return _alive(lambda: node.getState().contains(state))
+    states = node.getState()
+    if states.contains(pyatspi.STATE_DEFUNCT):
+        raise Unreadable(f"cannot read the states of {node}")
+    return states.contains(getattr(pyatspi, "STATE_" + state_name.upper()))
 
 
 def extents(node):
@@ -73,14 +95,25 @@ def extents(node):
 
 
 def top_windows(app):
-    return [w for w in (_alive(lambda: list(app)) or []) if w is not None]
+    return children(app)
 
 
 DIALOG_ROLES = ("dialog", "alert")  # an error report is an alert
 
 
 def dialogs(app):
-    return [w for w in top_windows(app) if _alive(lambda: role(w)) in DIALOG_ROLES]
+    """The open dialogs; one that closes while they are read is not open."""
+    return [w for w in top_windows(app) if _role_unless_gone(w) in DIALOG_ROLES]
+
+
+def _role_unless_gone(window):
+    from gi.repository import GLib
+    try:
+        return role(window)
+    except GLib.Error as error:
+        if GONE in error.message:
+            return None
+        raise
 
 
 def path(node):

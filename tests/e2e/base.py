@@ -35,13 +35,15 @@ class E2ETestCase(unittest.TestCase):
                   if icon.rgb[i] > 180 and icon.rgb[i + 1] < 90 and icon.rgb[i + 2] < 90)
         self.assertGreater(red, icon.width * icon.height // 4, "the box shows no stop sign")
 
-    def start_bare_program(self):
+    def start_bare_program(self, **env):
         """The program alone on an X server of its own: no window manager,
-        no buses. Returns the session and the program, both stopped when the
-        test ends; the program's window is up."""
+        no buses, and `env` added to its environment. Returns the session and
+        the program, both stopped when the test ends; the program's window
+        is up."""
         bare = session.Session()
         self.addCleanup(bare.stop)
         bare.start_bare()
+        bare.env.update(env)
         program = Program(bare)
         self.addCleanup(program.stop)
         program.client_rect()

@@ -1,14 +1,11 @@
-// A program started exactly as trambello is, whose window definition names a
-// control class no reader knows. The end-to-end tests run it to see the
-// start-up failure report a player would get, and the exit code after it.
+// trambello's own start-up (RunProgram) with another main window, whose
+// definition names a control class no reader knows. The end-to-end tests run
+// it to see the start-up failure report a player would get, and the exit code
+// after it.
 
-#include "ErrorReports.h"
+#include "RunProgram.h"
 #include "forms/FormReader.h"
 #include "forms/TForm.h"
-#include "ShowCommand.h"
-#include "TApplication.h"
-
-#include <exception>
 
 namespace {
 
@@ -27,12 +24,5 @@ BrokenForm* brokenForm = nullptr;
 
 int main(int, char* argv[])
 {
-    TApplication application(argv[0]);
-    try {
-        application.CreateForm(brokenForm);
-    } catch (const std::exception& error) {
-        ReportStartupFailure(error);
-        return 1;
-    }
-    return application.Run(kShowNormal);
+    return RunProgram(argv[0], brokenForm);
 }

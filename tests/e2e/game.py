@@ -98,7 +98,9 @@ class Game:
         """Waits for a dialog not met before, with the keyboard focus in it."""
         def ready():
             for node in a11y.dialogs(self.app):
-                if a11y.path(node) not in self._handled and self._has_focus(node):
+                if a11y.path(node) in self._handled:
+                    continue
+                if self._ready_for_keys(node):
                     return node
             return None
         node = wait_until(ready, timeout, f"a new dialog (expecting {caption!r})")
@@ -160,9 +162,14 @@ class Game:
         return image.crop((*self.to_screen(x, y), width, height))
 
     @staticmethod
-    def _has_focus(node):
+    def _ready_for_keys(node):
         # Keys go where the focus is: a dialog is ready for them once it is
-        # the active window and one of its controls holds the focus.
-        return a11y.has_state(node, "active") and any(
-            a11y.has_state(n, "focused") for n in a11y.walk(node))
+        # the active window and one of its controls holds the focus. One
+        # that cannot be read (it closed meanwhile) is not: this only waits
+        # for a dialog to be ready, it never passes a check.
+        try:
+            return a11y.has_state(node, "active") and any(
+                a11y.has_state(n, "focused") for n in a11y.walk(node))
+        except a11y.Unreadable:
+            return False
 

@@ -5,10 +5,14 @@ import re
 import subprocess
 
 import processes
+import program_end
 from waiting import wait_until
 
 CAPTION = "TRAMBELLO"
 START_TIMEOUT = 20
+# SIGTERM ends the program at once; the sanitizer build then checks the heap
+# for leaks, which takes a few seconds more on a busy machine.
+STOP_TIMEOUT = 15
 
 
 def executable():
@@ -25,13 +29,21 @@ class Program:
         self.path = path or executable()
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM=session.qt_platform, **self.extra_env())
-        self._log_path = os.path.join(session.home, f"program-{id(self)}.log")
-        with open(self._log_path, "wb") as log:
+        log_path = os.path.join(session.home, f"program-{id(self)}.log")
+        with open(log_path, "wb") as log:
             self.process = processes.spawn([self.path], env=env, stdout=log, stderr=log)
+        # Read through a handle of its own: the session's home may go first.
+        self._log = open(log_path, "rb")
         self._window = None
+        self._expected_code, self._expected_lines = 0, []
+        self._judged = False
 
     def extra_env(self):
         return {}
+
+    def expected_output(self):
+        """Lines this kind of run prints besides program_end.USUAL."""
+        return []
 
     @property
     def pid(self):
@@ -98,12 +110,29 @@ class Program:
         except subprocess.TimeoutExpired:
             raise AssertionError(f"the program did not exit within {timeout} s") from None
 
+    def expect_end(self, code, *lines):
+        """This run is to end with exit code `code`, printing lines that the
+        patterns `lines` match besides the usual ones."""
+        self._expected_code, self._expected_lines = code, list(lines)
+
     def stop(self):
-        processes.stop(self.process)
+        """Ends the program if it still runs and judges how it ended: with the
+        exit code expected (0 unless told), printing nothing unexpected."""
+        if self._judged:
+            return
+        self._judged = True
+        code = processes.stop(self.process, STOP_TIMEOUT)
+        self._final_log = self.log()
+        self._log.close()
+        program_end.judge(code, self._final_log, self._expected_code,
+                          self.expected_output() + self._expected_lines)
 
     def log(self):
-        with open(self._log_path, encoding="utf-8", errors="replace") as log:
-            return log.read()
+        """Everything the program has printed so far."""
+        if self._log.closed:
+            return self._final_log
+        self._log.seek(0)
+        return self._log.read().decode("utf-8", errors="replace")
 
     def _check_alive(self):
         code = self.process.poll()

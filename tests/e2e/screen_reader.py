@@ -1,8 +1,9 @@
 """The Orca screen reader on the test desktop, speaking into files.
 
-PulseAudio with only a null sink stands for the sound card; speech-dispatcher
-hands every text to an output module that appends it to a file instead of
-synthesising it; Orca's debug log records each "SPEECH OUTPUT" it sends."""
+The session's PulseAudio, started before the reader, with only a null sink
+stands for the sound card; speech-dispatcher hands every text to an output
+module that appends it to a file instead of synthesising it; Orca's debug
+log records each "SPEECH OUTPUT" it sends."""
 
 import os
 import re
@@ -13,7 +14,9 @@ import processes
 from waiting import wait_until
 
 START_TIMEOUT = 20
-SETTLE = 2  # seconds
+# Orca logs every step of its work: a log quiet this long means it has worked
+# through every event that came so far.
+QUIET = 0.5  # seconds
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 
 SPEECHD_CONF = """\
@@ -39,6 +42,7 @@ class ScreenReader:
         config = os.path.join(self.home, "speech-dispatcher")
         os.makedirs(os.path.join(config, "modules"), exist_ok=True)
         self._log_lines = []
+        self._last_logged = time.monotonic()
         self.spoken_file = os.path.join(self.home, "spoken.txt")
         with open(os.path.join(config, "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
@@ -51,9 +55,6 @@ class ScreenReader:
     def start(self):
         env = dict(self.session.env, XDG_CONFIG_HOME=os.path.join(self.home, "config"),
                    XDG_DATA_HOME=os.path.join(self.home, "data"))
-        self._start(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm",
-                     "--load=module-native-protocol-unix", "--load=module-null-sink"], env)
-        wait_until(lambda: self.session.run("pactl", "info", check=False), START_TIMEOUT, "PulseAudio")
         self._start(["speech-dispatcher", "--run-single", "--timeout", "0",
                      "--config-dir", self._config, "--log-dir", self.home], env)
         socket = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
@@ -76,11 +77,19 @@ class ScreenReader:
             os.close(self._terminal)
             self._terminal = None
 
-    @staticmethod
-    def settle():
-        """Orca works through the events of a change for a while after it
-        has spoken: events that come meanwhile can go unspoken."""
-        time.sleep(SETTLE)
+    def settle(self):
+        """Waits until Orca has worked through every event so far.
+
+        Orca works through events one at a time, well after they came, and
+        takes an input event (a key, a click) for one in whatever window is
+        active when it gets to it. A key it reaches late, after the program
+        has closed one window and before Orca has seen the next one come up,
+        makes that next window Orca's silently: its opening then goes
+        unspoken. Qt waits only 100 ms for the screen reader to see a key
+        before the program acts on it, so keys that change windows go to an
+        Orca that has caught up."""
+        wait_until(lambda: time.monotonic() - self._last_logged >= QUIET, START_TIMEOUT,
+                   "Orca to work through the events so far")
 
     def said(self):
         """Every text Orca has sent to speech so far, in order."""
@@ -91,6 +100,7 @@ class ScreenReader:
             try:
                 for line in log:
                     self._log_lines.append(line.decode("utf-8", "replace"))
+                    self._last_logged = time.monotonic()
             except OSError:  # the terminal closes with Orca
                 pass
 

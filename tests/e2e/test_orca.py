@@ -1,39 +1,52 @@
-"""The Orca screen reader itself, speaking one whole turn and an error report.
+"""The Orca screen reader itself, speaking one whole turn and an error report,
+played from the keyboard as a player who listens to the screen plays it.
 
-On request only (TRAMBELLO_E2E_ORCA=1): Orca 43 often lets the entry
-dialog's opening go unspoken (it says the selected "0" but not the dialog
-nor its field), so the test is not steady enough for every run."""
+Every key that opens or closes a window goes to an Orca that has caught up
+with what came before (see ScreenReader.settle): a key Orca gets to only
+after the program has changed windows makes the new window Orca's silently,
+and its opening goes unspoken. A click does so more often: Orca looks for
+the window of a click when it gets to the click, by then the dialog the
+click opened."""
 
-import os
-import unittest
+import contextlib
 
 import driver
-import layout
+import program_end
 from base import E2ETestCase
 from messages import ENTRY_CAPTION, TITLE
 from screen_reader import ScreenReader
 
 
-@unittest.skipUnless(os.environ.get("TRAMBELLO_E2E_ORCA") == "1", "Orca runs on request: TRAMBELLO_E2E_ORCA=1")
 class OrcaTest(E2ETestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.session.start_sound_server()
+
     def setUp(self):
         super().setUp()
         self.reader = ScreenReader(self.session)
         self.addCleanup(self.reader.stop)
         self.reader.start()
         self.game = self.start_game()
-        # Orca has settled on the window once it has told where the focus is.
+        # Orca, busy with what the typed digits and letters change, answers
+        # some of them late, and Qt says so.
+        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED)
+        # Orca has found the window once it has told where the focus is.
         self.reader.wait_for("Nuovo numero segreto push button.")
-        self.reader.settle()
+        # A player who hears the screen moves with the keys.
+        start = len(self.reader.said())
+        self.press("Tab")
+        self.reader.wait_for("Proponi un numero push button.", since=start)
 
     def test_a_turn_and_an_error_are_spoken_in_words(self):
         start = len(self.reader.said())
-        self.answer("50")
-        box = self.game.next_dialog(TITLE)
-        self.reader.wait_for("trambello dialog Il numero segreto è minore di 50.", since=start)
-        driver.key(self.game.session, "Return")
-        box.wait_closed()
-        self.reader.settle()
+        self.open_entry_and_type("50")
+        with self.holding("Return"):  # the entry goes, a box comes
+            box = self.game.next_dialog(TITLE)
+            self.reader.wait_for("trambello dialog Il numero segreto è minore di 50.", since=start)
+        with self.holding("Return"):
+            box.wait_closed()
         turn = self.reader.said()[start:]
         print("Orca said:", turn, flush=True)
         for expected in ("Proponi un numero dialog.", "Scrivi il numero : text.",
@@ -43,11 +56,12 @@ class OrcaTest(E2ETestCase):
         self.assertEqual(sum("Scrivi il numero" in said for said in turn), 1, turn)
 
         start = len(self.reader.said())
-        self.answer("abc")
-        box = self.game.next_dialog(TITLE)
-        said = self.reader.wait_for("OK push button.", since=start)
-        driver.key(self.game.session, "Return")
-        box.wait_closed()
+        self.open_entry_and_type("abc")
+        with self.holding("Return"):
+            box = self.game.next_dialog(TITLE)
+            said = self.reader.wait_for("OK push button.", since=start)
+        with self.holding("Return"):
+            box.wait_closed()
         print("Orca said:", said, flush=True)
         self.assertIn("alert trambello.", said)
         self.assertIn("'abc' is not a valid integer value.", said)
@@ -57,11 +71,27 @@ class OrcaTest(E2ETestCase):
         # The texts went on to the speech output, too.
         self.assertIn("TRAMBELLO frame.", self.reader.voiced())
 
-    def answer(self, text):
-        """Opens the entry dialog, types `text` and confirms it."""
+    def press(self, key):
+        """Presses `key` once Orca has caught up with what came before."""
+        self.reader.settle()
+        driver.key(self.game.session, key)
+
+    @contextlib.contextmanager
+    def holding(self, key):
+        """Presses `key` once Orca has caught up, and lets it go once Orca has
+        caught up with what the press did: for a key the program acts on as
+        it goes down (Return), so that Orca gets to the key going up only
+        after the new window has come and been told."""
+        self.reader.settle()
+        with driver.held(self.game.session, key):
+            yield
+            self.reader.settle()
+
+    def open_entry_and_type(self, text):
+        """Opens the entry dialog from its focused button (Space acts as it
+        goes up) and types `text`."""
         start = len(self.reader.said())
-        self.game.click(layout.BUTTON2)
+        self.press("space")
         self.game.next_dialog(ENTRY_CAPTION)
         self.reader.wait_for("Scrivi il numero : text.", since=start)
         driver.type_text(self.game.session, text)
-        driver.key(self.game.session, "Return")

@@ -5,8 +5,10 @@ import signal
 
 import driver
 import layout
+import program_end
 from base import E2ETestCase
-from messages import ENTRY_CAPTION
+from messages import ENTRY_CAPTION, SMALLER
+from turns import play_turn
 from waiting import wait_until
 
 CLOSE_WITHIN = 3  # seconds
@@ -58,17 +60,26 @@ def idle(game):
     pass
 
 
+def after_a_turn(game):
+    # The secret is 0 at the start: one box says it is smaller.
+    shown = play_turn(game, "50", 1)
+    if shown != [SMALLER.format(50)]:
+        raise AssertionError(f"the turn showed {shown}")
+
+
 SIGNALS = [signal.SIGTERM, signal.SIGHUP, signal.SIGINT]
-STATES = [idle, open_entry_dialog]
+STATES = [idle, open_entry_dialog, after_a_turn]
 
 
 class QuitTest(E2ETestCase):
     def test_close_paths_exit_with_zero(self):
-        for close in CLOSE_PATHS:
-            with self.subTest(close=close.__name__):
-                game = self.start_game()
-                close(game)
-                self.assertEqual(game.program.wait_exit(CLOSE_WITHIN), 0)
+        for state in (idle, after_a_turn):
+            for close in CLOSE_PATHS:
+                with self.subTest(close=close.__name__, state=state.__name__):
+                    game = self.start_game()
+                    state(game)
+                    close(game)
+                    self.assertEqual(game.program.wait_exit(CLOSE_WITHIN), 0)
 
     def test_quit_signals_exit_with_zero(self):
         for signum in SIGNALS:
@@ -84,8 +95,12 @@ class LostServerTest(E2ETestCase):
     """A program whose X server goes away ends instead of hanging."""
 
     def test_exits_when_the_x_server_goes(self):
-        bare, game = self.start_bare_program()
-        bare.stop()
+        # Qt ends the process from inside its event loop, with nothing torn
+        # down: the sanitizer build's leak check would list all that was
+        # alive (fontconfig's data, for one). Its other checks stay on.
+        bare, game = self.start_bare_program(LSAN_OPTIONS="detect_leaks=0")
         # Qt reports the broken connection and exits with 1: an abnormal end,
         # but an end.
+        game.expect_end(1, program_end.X_SERVER_GONE)
+        bare.stop()
         self.assertEqual(game.wait_exit(LOST_SERVER_WITHIN), 1)

@@ -78,10 +78,16 @@ def toplevels(log):
 class WaylandProgram(Program):
     def extra_env(self):
         # The protocol log; and, in sanitizer builds, what Qt's wayland
-        # platform itself leaves behind at exit is not reported.
+        # platform itself leaves behind at exit is not reported, nor is the
+        # count of what was left out.
         leak_options = ":".join(filter(None, [self.session.env.get("LSAN_OPTIONS"),
-                                              "suppressions=" + LEAK_SUPPRESSIONS]))
+                                              "suppressions=" + LEAK_SUPPRESSIONS,
+                                              "print_suppressions=0"]))
         return {"WAYLAND_DEBUG": "client", "LSAN_OPTIONS": leak_options}
+
+    def expected_output(self):
+        # The protocol log: one line a request or event, stamped with its time.
+        return [r"\[\s*\d+\.\d+\] "]
 
     def window(self):
         """The main window's client area on the screen, once it is drawn."""

@@ -3,7 +3,6 @@
 #include "TurnSteps.h"
 
 #include "controls/TButton.h"
-#include "PlayerTexts.h"
 #include "Principale.h"
 
 #include <QDialog>
@@ -13,9 +12,15 @@
 
 namespace {
 
-QString Said(const char* text, int number)
+// What the boxes say, word for word: a number follows the first three.
+const QString kSecretIsGreater = QStringLiteral(" Il numero segreto è > di ");
+const QString kSecretIsLess = QStringLiteral("Il numero segreto è < di ");
+const QString kGuessed = QStringLiteral("OK, il numero segreto è = ");
+const QString kSecretChanged = QStringLiteral("Numero segreto cambiato, ora puoi riprovare");
+
+QString Said(const QString& text, int number)
 {
-    return QString::fromUtf8(text) + QString::number(number);
+    return text + QString::number(number);
 }
 
 } // namespace
@@ -35,19 +40,17 @@ ScriptedTurns::ScriptedTurns(TForm1& form)
 // entry, round and round.
 ScriptedTurns::Turn ScriptedTurns::Next(int turn) const
 {
-    using namespace PlayerTexts;
     const int secret = form_.Secret().NumeroSegreto();
-    const QString changed = QString::fromUtf8(kSecretChanged);
     switch (turn % 5) {
     case 0: // a cancelled entry guesses 0, the lowest secret there is
         return {"cancel", QString(),
-                secret == 0 ? QStringList{Said(kGuessed, 0), changed} : QStringList{Said(kSecretIsGreater, 0)}};
+                secret == 0 ? QStringList{Said(kGuessed, 0), kSecretChanged} : QStringList{Said(kSecretIsGreater, 0)}};
     case 1:
         return {"below", QString::number(secret - 1), {Said(kSecretIsGreater, secret - 1)}};
     case 2:
         return {"above", QString::number(secret + 1), {Said(kSecretIsLess, secret + 1)}};
     case 3:
-        return {"equal", QString::number(secret), {Said(kGuessed, secret), changed}};
+        return {"equal", QString::number(secret), {Said(kGuessed, secret), kSecretChanged}};
     default:
         return {"bad", QStringLiteral("12a"), {QStringLiteral("'12a' is not a valid integer value.")}};
     }

@@ -1,5 +1,6 @@
 // Plays many guess turns through the real window and dialogs and checks that
-// the program's memory stays flat. Usage: soak_turns [turns]
+// nothing piles up: the widgets and windows alive, the heap in use and the
+// resident memory after the warm-up and at the end. Usage: soak_turns [turns]
 #include "ScriptedTurns.h"
 
 #include "controls/HandlerDispatch.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <malloc.h>
 
@@ -25,17 +27,21 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 // The sanitizer's allocator holds freed blocks in quarantine, so resident
-// memory grows by design there: the bytes still allocated are judged instead.
-constexpr bool kJudgeLiveHeap = true;
+// memory grows by design there: only the bytes still allocated are judged.
+constexpr bool kJudgeResident = false;
 #else
-constexpr bool kJudgeLiveHeap = false;
+constexpr bool kJudgeResident = true;
 #endif
 
 namespace {
 
 constexpr int kDefaultTurns = 10000;
 constexpr int kWarmUpTurns = 200;
-constexpr long kMaxGrowthKiB = 1024;
+// After the warm-up the heap in use stays within some 30 KiB (font and
+// accessibility caches) whether 1,000 or 5,000 turns follow; a leak of a
+// dialog a turn would add hundreds of KiB in a thousand.
+constexpr long kMaxLiveHeapGrowthKiB = 128;
+constexpr long kMaxResidentGrowthKiB = 1024;
 
 // Resident memory in KiB, as the kernel counts it.
 long ResidentKiB()
@@ -63,9 +69,11 @@ long LiveHeapKiB()
 #endif
 }
 
-struct Memory {
-    long resident = ResidentKiB();
+struct Snapshot {
+    qsizetype widgets = QApplication::allWidgets().size();
+    qsizetype windows = QGuiApplication::allWindows().size();
     long liveHeap = LiveHeapKiB();
+    long resident = ResidentKiB();
 };
 
 // The turns asked for, or 0 when the argument is not a count above the warm-up.
@@ -87,20 +95,31 @@ bool PlayTurns(ScriptedTurns& script, int from, int to)
     return true;
 }
 
-// Prints what was measured; true when the memory stayed within bounds.
-bool Judge(int turns, const Memory& before, const Memory& after, double seconds)
+// Prints what was measured and what went wrong; true when nothing piled up.
+bool Judge(int turns, const Snapshot& before, const Snapshot& after, double seconds)
 {
-    std::cout << "turns: " << turns << " in " << seconds << " s\n"
-              << "VmRSS after " << kWarmUpTurns << " turns: " << before.resident << " KiB\n"
-              << "VmRSS after " << turns << " turns: " << after.resident << " KiB\n"
-              << "growth: " << after.resident - before.resident << " KiB\n"
-              << "live heap: " << before.liveHeap << " KiB -> " << after.liveHeap << " KiB\n";
-    if (before.resident < 0 || after.resident < 0) {
-        std::cerr << "no VmRSS in /proc/self/status\n";
-        return false;
-    }
-    const long growth = kJudgeLiveHeap ? after.liveHeap - before.liveHeap : after.resident - before.resident;
-    return growth < kMaxGrowthKiB;
+    std::cout << "turns: " << turns << " in " << seconds << " s; after " << kWarmUpTurns
+              << " turns and at the end:\n"
+              << "widgets: " << before.widgets << " -> " << after.widgets << "\n"
+              << "windows: " << before.windows << " -> " << after.windows << "\n"
+              << "live heap: " << before.liveHeap << " KiB -> " << after.liveHeap << " KiB\n"
+              << "VmRSS: " << before.resident << " KiB -> " << after.resident << " KiB\n";
+    bool flat = true;
+    const auto fail = [&flat](const char* what) {
+        std::cerr << "FAILED: " << what << "\n";
+        flat = false;
+    };
+    if (after.widgets != before.widgets)
+        fail("widgets are left alive");
+    if (after.windows != before.windows)
+        fail("windows are left alive");
+    if (after.liveHeap - before.liveHeap > kMaxLiveHeapGrowthKiB)
+        fail("the heap in use grew");
+    if (before.resident < 0 || after.resident < 0)
+        fail("no VmRSS in /proc/self/status");
+    else if (kJudgeResident && after.resident - before.resident > kMaxResidentGrowthKiB)
+        fail("resident memory grew");
+    return flat;
 }
 
 int Soak(TForm1& form, int turns)
@@ -109,10 +128,10 @@ int Soak(TForm1& form, int turns)
     const auto start = std::chrono::steady_clock::now();
     if (!PlayTurns(script, 0, kWarmUpTurns))
         return 1;
-    const Memory before;
+    const Snapshot before;
     if (!PlayTurns(script, kWarmUpTurns, turns))
         return 1;
-    const Memory after;
+    const Snapshot after;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return Judge(turns, before, after, elapsed.count()) ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 #include "NamedRows.h"
 #include "QtPrinters.h"
 
-#include "controls/TFont.h"
 #include "desktop/ApplicationTitle.h"
 #include "dialogs/InputQuery.h"
 #include "dialogs/MessageDialog.h"
@@ -25,6 +24,18 @@
 #include <vector>
 
 namespace {
+
+// The dialogs' font as designed: the system font of 8 points, 11 pixels high
+// at 96 dpi, drawn in the stand-in family at 20/19 of that.
+const QString kDialogFamily = QStringLiteral("DejaVu Sans Condensed");
+constexpr int kDialogPixelSize = 12;
+
+QFont DesignedDialogFont()
+{
+    QFont font(kDialogFamily);
+    font.setPixelSize(kDialogPixelSize);
+    return font;
+}
 
 // Keys go to the dialog's window, as the desktop delivers them, and reach
 // whichever widget has the focus.
@@ -418,7 +429,7 @@ TEST(MessageBox, LongTextWrapsAtHalfThePrimaryScreen)
 TEST(MessageBox, WrapsOnlyTextWiderThanHalfThePrimaryScreen)
 {
     const int half = QGuiApplication::primaryScreen()->geometry().width() / 2;
-    const QFontMetrics metrics(ToQFont(DefaultDialogFont()));
+    const QFontMetrics metrics(DesignedDialogFont());
     QString widestOneLiner = QStringLiteral("x");
     while (metrics.horizontalAdvance(widestOneLiner + u'x') <= half)
         widestOneLiner += u'x';
@@ -570,7 +581,7 @@ TEST_P(EveryDialog, BelongsToTheWindowInUse)
         EXPECT_TRUE(dialog.isWindow());
         EXPECT_EQ(dialog.windowHandle()->transientParent(), window.windowHandle());
         EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
-        EXPECT_EQ(QFontInfo(dialog.font()).family(), QFontInfo(ToQFont(DefaultDialogFont())).family());
+        EXPECT_EQ(QFontInfo(dialog.font()).family(), kDialogFamily);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         EXPECT_NEAR(dialog.frameGeometry().center().x(), screen.center().x(), 1);
     });
@@ -596,12 +607,11 @@ TEST_P(EveryDialog, IsCentredOnTheScreen)
 TEST_P(EveryDialog, KeepsTheSystemLookWhateverTheWindowsUse)
 {
     Inspect(QStringLiteral("Proponi un numero"), [](QDialog& dialog) {
-        const QFontInfo dialogFont(ToQFont(DefaultDialogFont()));
-        ASSERT_NE(dialogFont.family(), QFontInfo(QApplication::font()).family());
+        ASSERT_NE(QFontInfo(QApplication::font()).family(), kDialogFamily);
         for (const QWidget* part : dialog.findChildren<QWidget*>()) {
             const QFontInfo used(part->font());
-            EXPECT_EQ(used.family(), dialogFont.family()) << part->objectName().toStdString();
-            EXPECT_EQ(used.pixelSize(), dialogFont.pixelSize()) << part->objectName().toStdString();
+            EXPECT_EQ(used.family(), kDialogFamily) << part->objectName().toStdString();
+            EXPECT_EQ(used.pixelSize(), kDialogPixelSize) << part->objectName().toStdString();
         }
         const QImage face = dialog.grab().toImage();
         EXPECT_EQ(face.pixelColor(2, 2), QApplication::palette().color(QPalette::Button));

@@ -7,9 +7,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
-#include <iomanip>
-#include <iostream>
 #include <map>
 
 // The window under the themes players choose, set on the application while
@@ -42,17 +39,6 @@ struct Theme {
     QPalette palette;
 };
 
-// WCAG 2 contrast ratio of two colours, from 1 to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 class ThemedWindow : public MainWindow {
 protected:
     void TearDown() override
@@ -74,8 +60,7 @@ protected:
     // What the screen shows of the window, not a fresh rendering of it.
     QImage OnScreen() { return Form().screen()->grabWindow(Form().winId()).toImage(); }
 
-    // The commonest colour inside a control's rectangle and the colour of its
-    // text: the background and the ink.
+    // The commonest colour inside a control's rectangle: its background.
     static QRgb Commonest(const QImage& image, const QRect& r)
     {
         std::map<QRgb, int> counts;
@@ -86,13 +71,23 @@ protected:
                                 [](const auto& a, const auto& b) { return a.second < b.second; })->first;
     }
 
-    static bool HasPixel(const QImage& image, const QRect& r, QRgb color)
+    // The colour of the text inside a control's rectangle: smoothed edges mix
+    // it with the background, so it is the colour that differs most from
+    // the background.
+    static QRgb Ink(const QImage& image, const QRect& r)
     {
+        const QRgb background = Commonest(image, r);
+        const auto distance = [background](QRgb c) {
+            const int dr = qRed(c) - qRed(background), dg = qGreen(c) - qGreen(background),
+                      db = qBlue(c) - qBlue(background);
+            return dr * dr + dg * dg + db * db;
+        };
+        QRgb ink = background;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x)
-                if (image.pixel(x, y) == color)
-                    return true;
-        return false;
+                if (distance(image.pixel(x, y)) > distance(ink))
+                    ink = image.pixel(x, y);
+        return ink;
     }
 
     static constexpr int kFrames = 50; // milliseconds
@@ -120,8 +115,8 @@ TEST_F(ThemedWindow, WorkspaceAndButtonFaceFollowAThemeChangeAtOnce)
         Settle();
         screen = OnScreen();
         EXPECT_EQ(screen.pixel(260, 100), qRgb(255, 0, 0));
-        EXPECT_TRUE(HasPixel(screen, Form().Label4->geometry(), qRgb(255, 255, 255)));
-        EXPECT_TRUE(HasPixel(screen, Form().Label7->geometry(), qRgb(192, 192, 192)));
+        EXPECT_EQ(Ink(screen, Form().Label4->geometry()), qRgb(255, 255, 255));
+        EXPECT_EQ(Ink(screen, Form().Label7->geometry()), qRgb(192, 192, 192));
     }
 }
 
@@ -149,8 +144,8 @@ TEST_F(ThemedWindow, EntryDialogWearsTheThemesButtonFace)
 }
 
 // The legend and the credit keep their white and silver on every background
-// the window can wear; prints their contrast against it, read from the screen.
-TEST_F(ThemedWindow, ReportsTheContrastOfTheLegendAndTheCredit)
+// the window can wear, under every theme, as read from the screen.
+TEST_F(ThemedWindow, LegendAndCreditKeepTheirColoursOnEveryBackground)
 {
     const Theme themes[] = {{"classic", classic_}, kThemes[0], kThemes[1]};
     for (const Theme& theme : themes) {
@@ -158,15 +153,10 @@ TEST_F(ThemedWindow, ReportsTheContrastOfTheLegendAndTheCredit)
         for (TColor color : {clAppWorkSpace, clBtnFace, clRed, clYellow}) {
             Form().SetColor(color);
             Settle();
+            SCOPED_TRACE(testing::Message() << theme.name << " on 0x" << std::hex << color);
             const QImage screen = OnScreen();
-            const QColor background = QColor::fromRgb(screen.pixel(260, 100));
-            const double legend = Contrast(Qt::white, background);
-            const double credit = Contrast(QColor(192, 192, 192), background);
-            ASSERT_TRUE(HasPixel(screen, Form().Label4->geometry(), qRgb(255, 255, 255)));
-            ASSERT_TRUE(HasPixel(screen, Form().Label7->geometry(), qRgb(192, 192, 192)));
-            std::cout << std::fixed << std::setprecision(2) << "contrast " << theme.name << " 0x" << std::hex
-                      << color << std::dec << " on " << background.name().toStdString() << ": legend "
-                      << legend << ":1, credit " << credit << ":1\n";
+            EXPECT_EQ(Ink(screen, Form().Label4->geometry()), qRgb(255, 255, 255));
+            EXPECT_EQ(Ink(screen, Form().Label7->geometry()), qRgb(192, 192, 192));
         }
     }
 }

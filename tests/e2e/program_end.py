@@ -1,0 +1,46 @@
+"""How a run of the program ended, judged: its exit status and every line it
+printed. A healthy run prints nothing the lists below do not name; in the
+sanitizer build every leak, memory or undefined-behaviour report goes to
+standard error, so an unlisted line fails the test that started the run."""
+
+import re
+import signal
+
+# What the program may print in any run, and why.
+USUAL = [
+    # Nothing yet.
+]
+
+MAX_SHOWN = 200  # lines of a report quoted in the failure
+
+# Qt's report of a key the screen reader did not answer within the 100 ms
+# Qt waits; the program then takes the key all the same. Only where a screen
+# reader listens to the keys, and is busy.
+KEY_NOT_ANSWERED = (r'QSpiApplication::keyEventError  "org\.freedesktop\.DBus\.Error\.NoReply" '
+                    r'"Did not receive a reply\.')
+
+# Qt's own report when the X server goes away under the program.
+X_SERVER_GONE = r"The X11 connection broke \(error 1\)\. Did the X11 server die\?$"
+
+
+def unexpected_lines(output, expected=()):
+    """The lines of `output` that no pattern of USUAL or `expected` matches
+    from their start."""
+    patterns = [re.compile(p) for p in [*USUAL, *expected]]
+    return [line for line in output.splitlines()
+            if line.strip() and not any(p.match(line) for p in patterns)]
+
+
+def judge(code, output, expected_code=0, expected_lines=()):
+    """Raises AssertionError unless the run ended with `expected_code` and
+    printed only lines the patterns allow."""
+    problems = []
+    if code != expected_code:
+        how = f"by {signal.Signals(-code).name}" if code < 0 else f"with {code}"
+        problems.append(f"ended {how}, expected to end with {expected_code}")
+    unexpected = unexpected_lines(output, expected_lines)
+    if unexpected:
+        shown = unexpected[:MAX_SHOWN] + (["..."] if len(unexpected) > MAX_SHOWN else [])
+        problems.append("printed what no healthy run prints:\n  " + "\n  ".join(shown))
+    if problems:
+        raise AssertionError("the program " + "; ".join(problems))
