@@ -21,7 +21,7 @@ test_packages=(
   xvfb xdotool x11-utils xclip openbox wmctrl imagemagick
   weston pulseaudio pulseaudio-utils
   dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   build-essential debhelper lintian devscripts man-db git
   desktop-file-utils appstream
   qt6ct
