@@ -20,7 +20,7 @@ const QString kDesktopEntry = QStringLiteral("io.github.trambello.Trambello");
 } // namespace
 
 TApplication::TApplication(const char* programPath)
-    : argv_{const_cast<char*>(programPath), nullptr}, qt_(argc_, argv_)
+    : argv_{const_cast<char*>(programPath), nullptr}, startFailureExit_(programPath), qt_(argc_, argv_)
 {
     startFailureExit_.Release();
     // The title captions the message boxes and is the window class.

@@ -1,7 +1,7 @@
 """Failures to start: a window definition that cannot be read (the report a
 player gets, and the exit code after it; the probe runs trambello's own
 start-up with a window whose definition names an unknown class), and no
-desktop to show the window on."""
+display to show the window on."""
 
 import os
 import re
@@ -17,7 +17,7 @@ EXIT_WITHIN = 3  # seconds after OK
 
 # What Qt prints when it finds no display, line by line.
 NO_DISPLAY = [
-    r"qt\.qpa\.xcb: could not connect to display $",
+    r"qt\.qpa\.xcb: could not connect to display (:\d+)?$",
     r'qt\.qpa\.plugin: Could not load the Qt platform plugin "xcb" in "" even though it was found\.$',
     r"This application failed to start because no Qt platform plugin could be initialized\. "
     r"Reinstalling the application may fix this problem\.$",
@@ -48,10 +48,42 @@ class StartupFailureTest(E2ETestCase):
         box.click("OK")
         self.assertEqual(game.program.wait_exit(EXIT_WITHIN), 1)
 
-    def test_no_desktop_ends_with_one_and_says_why(self):
-        env = {name: value for name, value in self.session.env.items()
-               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        result = subprocess.run([executable()], env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=20)
-        printed = (result.stdout + result.stderr).decode(errors="replace")
-        self.assertIn("could not connect to display", printed)
-        program_end.judge(result.returncode, printed, 1, NO_DISPLAY)
+    def test_no_display_ends_with_one_and_says_so_last(self):
+        """Qt prints why it could not start, then advises reinstalling; the
+        program's own line must come last and name what is really missing."""
+        name = os.path.basename(executable())
+        unserved = f":{unserved_display_number()}"
+        cases = [
+            ("no display at all", {},
+             f"{name}: there is no X11 or Wayland display to show the window on"
+             " (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
+            ("an X11 display nobody serves", {"DISPLAY": unserved},
+             f"{name}: could not open a display to show the window on"
+             f" (DISPLAY={unserved}, WAYLAND_DISPLAY not set)"),
+            ("an empty DISPLAY", {"DISPLAY": ""},
+             f"{name}: there is no X11 or Wayland display to show the window on"
+             " (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
+        ]
+        bare = {key: value for key, value in self.session.env.items()
+                if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        for label, displays, last_line in cases:
+            with self.subTest(label):
+                result = subprocess.run([executable()], env=dict(bare, **displays), stdin=subprocess.DEVNULL,
+                                        capture_output=True, text=True, timeout=20)
+                self.assertIn("could not connect to display", result.stderr)  # Qt's own reason stays
+                self.assertEqual(result.stderr.rstrip("\n").splitlines()[-1], last_line, result.stderr)
+                program_end.judge(result.returncode, result.stdout + result.stderr, 1,
+                                  NO_DISPLAY + [re.escape(last_line) + "$"])
+
+
+def unserved_display_number():
+    """An X display number that no server on this machine listens on, by path
+    or by abstract socket (those are shared across chroots), far above the
+    numbers that starting servers pick (the lowest free one)."""
+    with open("/proc/net/unix") as table:
+        sockets = {fields[7] for fields in map(str.split, table) if len(fields) == 8}
+    for number in range(500, 600):
+        names = {f"/tmp/.X11-unix/X{number}", f"@/tmp/.X11-unix/X{number}"}
+        if not names & sockets and not os.path.exists(f"/tmp/.X{number}-lock"):
+            return number
+    raise RuntimeError("no free X display number between 500 and 599")
