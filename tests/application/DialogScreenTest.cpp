@@ -41,7 +41,8 @@ TEST_P(DialogOnWideScreen, IsMeasuredForAndCentredOnTheScreenOfTheActiveWindow)
     window.setGeometry(QRect(wide->geometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ASSERT_EQ(QApplication::activeWindow(), &window);
 
     Seen seen;

@@ -24,7 +24,8 @@ protected:
         form_ = std::make_unique<TForm1>(reference_);
         form_->ShowDesigned(Qt::WindowNoState);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-        QApplication::setActiveWindow(form_.get());
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
 
     TForm1& Form() { return *form_; }
