@@ -56,7 +56,10 @@ private:
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("icon"));
         label->setAccessibleName(name);
-        label->setPixmap(ForDevice(icon.pixmap(kIconSize, kIconSize), devicePixelRatioF()));
+        // The style's drawing at its own size in pixels, on any screen, then
+        // enlarged pixel by pixel: Qt 6.8 would otherwise draw it for the
+        // screen's scale itself, smoothed.
+        label->setPixmap(ForDevice(icon.pixmap(QSize(kIconSize, kIconSize), 1.0), devicePixelRatioF()));
         label->setFixedSize(kIconSize, kIconSize);
         return label;
     }

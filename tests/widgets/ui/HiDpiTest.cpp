@@ -168,7 +168,8 @@ TEST(ScaledDialogs, ShowTheirTextsWholeAndTheStopSignAtDeviceResolution)
             ASSERT_TRUE(text && icon);
             ExpectFitsFromTopLeft(*text, text->font(), report);
             // The style's stop sign is a 32-pixel drawing, scaled like the picture.
-            const QPixmap stop = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32);
+            const QPixmap stop =
+                QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(QSize(32, 32), 1.0);
             ASSERT_EQ(stop.size(), QSize(32, 32));
             EXPECT_EQ(icon->pixmap().deviceIndependentSize(), QSizeF(32, 32));
             QImage flat(stop.size(), QImage::Format_RGB32); // as laid on the box's face
