@@ -63,7 +63,10 @@ def walk(node):
 
 
 def role(node):
-    return node.getRoleName()
+    """The name of a node's role from pyatspi's own table, the same on every
+    release: AT-SPI's own names change (2.56 calls a push button "button")
+    while the roles keep their values."""
+    return _pyatspi().ROLE_NAMES.get(int(node.getRole()), node.getRoleName())
 
 
 def find_all(node, role_name, name=None):
