@@ -18,7 +18,10 @@ MIN_RUN = 40
 
 LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-wayland.supp")
 
-_REQUEST = re.compile(r"-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
+# An object is "xdg_toplevel@20" in libwayland 1.21's log, "xdg_toplevel#20"
+# from 1.23 on, which also names the event queue before the arrow.
+_REQUEST = re.compile(r"-> (\w+)[@#](\d+)\.(\w+)\((.*)\)$")
+_TOPLEVEL = re.compile(r"xdg_toplevel[@#](\d+)")
 
 
 def window_bounds(image):
@@ -55,7 +58,7 @@ def toplevels(log):
             continue
         interface, object_id, request, args = match.groups()
         if interface == "xdg_surface" and request == "get_toplevel":
-            new = Toplevel(re.search(r"xdg_toplevel@(\d+)", args).group(1), object_id)
+            new = Toplevel(_TOPLEVEL.search(args).group(1), object_id)
             live[new.object_id] = by_surface[object_id] = new
             made.append(new)
         elif interface == "xdg_surface" and request == "set_window_geometry" and object_id in by_surface:
@@ -67,7 +70,7 @@ def toplevels(log):
             elif request == "set_app_id":
                 toplevel.app_id = args.strip('"')
             elif request == "set_parent":
-                parent = re.search(r"xdg_toplevel@(\d+)", args)
+                parent = _TOPLEVEL.search(args)
                 toplevel.parent = live.get(parent.group(1)) if parent else None
             elif request == "destroy":
                 toplevel.destroyed = True
