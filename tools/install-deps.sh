@@ -8,7 +8,7 @@ set -euo pipefail
 
 # Building and playing.
 packages=(
-  cmake ninja-build g++ pkg-config qt6-base-dev qt6-wayland
+  cmake ninja-build g++ pkgconf qt6-base-dev qt6-wayland
   libcanberra-dev libcanberra-pulse sound-theme-freedesktop
   fonts-dejavu-core fonts-dejavu-extra
 )
