@@ -124,7 +124,9 @@ def check_fields(deb, version, arch):
     depends = {alt for group in parse_depends(fields["Depends"]) for alt in group}
     for needed in ("fonts-dejavu-core", "fonts-dejavu-extra", "libcanberra0", "libqt6core6", "libqt6gui6",
                    "libqt6widgets6", "libc6", "libstdc++6"):
-        if needed not in depends:
+        # Debian 13 renamed the libraries whose interface holds a time_t,
+        # libqt6core6 among them, with the suffix t64.
+        if not {needed, needed + "t64"} & depends:
             fail(f"Depends lacks {needed}: {fields['Depends']}")
     ok(f"fields: {PROGRAM} {version} {arch}, Section games; Depends: {fields['Depends']}", before)
     return parse_depends(fields["Depends"])
