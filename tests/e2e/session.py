@@ -18,6 +18,8 @@ SCREEN_SIZE = (1280, 1024)
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
 WESTON_CONFIG = os.path.join(HERE, "weston.ini")
+# What Qt itself leaves at exit when there is no session bus.
+NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
 START_TIMEOUT = 15
 X11, WAYLAND = "x11", "wayland"
@@ -63,6 +65,7 @@ class Session:
         self._start_x_server()
         # Nothing to talk to, and nothing started on demand to make up for it.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.home, "no-bus")
+        self.env["LSAN_OPTIONS"] = "suppressions=" + NO_BUS_LEAKS
 
     def start(self):
         self._start_x_server()
