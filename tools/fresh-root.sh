@@ -11,7 +11,7 @@
 #
 # As root, with Debian's archive reachable. The root has its own mounts and
 # process numbers: whatever the command leaves running ends with it, and no
-# mount outlives the script. Each line the command prints is stamped with the
+# mount outlives the script. Each line is stamped with the release and the
 # minutes and seconds since the script started. The command's exit status is
 # the script's.
 set -euo pipefail
@@ -31,7 +31,7 @@ command -v mmdebstrap >/dev/null || {
 stamp() {
   local line
   while IFS= read -r line || [ -n "$line" ]; do
-    printf '[%3d:%02d] %s\n' $((SECONDS / 60)) $((SECONDS % 60)) "$line"
+    printf '[%s %3d:%02d] %s\n' "$suite" $((SECONDS / 60)) $((SECONDS % 60)) "$line"
   done
 }
 
