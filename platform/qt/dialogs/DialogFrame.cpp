@@ -2,6 +2,7 @@
 
 #include "controls/EnterKey.h"
 #include "controls/TFont.h"
+#include "desktop/WaylandModalHint.h"
 #include "dialogs/DialogCaption.h"
 
 #include <QApplication>
@@ -45,6 +46,9 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
     dialog.setParent(OwnerWindow(active), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                               | Qt::WindowCloseButtonHint);
     dialog.setWindowModality(Qt::ApplicationModal);
+    // Where the compositor, not the program, places windows (Wayland), it
+    // is told that the dialog is modal, so that it puts it over its owner.
+    TellCompositorDialogIsModal(dialog);
     // The screen of the window the player was using, else the primary one.
     dialog.setScreen(active ? active->screen() : QGuiApplication::primaryScreen());
     KeepEnterRule(dialog);
