@@ -17,11 +17,12 @@ packages=(
 )
 
 # The tests: GoogleTest; the end-to-end tests' X server, window manager,
-# Wayland compositor, sound server, input, screenshots and accessibility; the
-# fuzzer's clang; the install, package and hardening checks.
+# Wayland compositor, sound server, input, screenshots (compared with numpy)
+# and accessibility; the fuzzer's clang; the install, package and hardening
+# checks.
 test_packages=(
   libgtest-dev
-  xvfb xdotool x11-utils xclip openbox wmctrl imagemagick
+  xvfb xdotool x11-utils xclip openbox wmctrl imagemagick python3-numpy
   weston pulseaudio pulseaudio-utils
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-dev
@@ -30,27 +31,39 @@ test_packages=(
   qt6ct
   orca speech-dispatcher
 )
+# Also for the tests: the desktops players run, GNOME's mutter and KDE's
+# KWin with its usual Breeze title bars, each on Wayland and on X11. These
+# alone go in without their recommends, which are whole desktops
+# (plasma-desktop alone brings some 600 packages).
+desktop_packages=(mutter kwin-wayland kwin-x11 kwin-style-breeze)
 bench_packages=(libbenchmark-dev xvfb)
 # Building the package (its build dependencies, GoogleTest among them), and
 # testing it as installed.
 package_packages=(build-essential debhelper libgtest-dev git lintian autopkgtest piuparts)
+no_recommends=()  # installed without their recommends
 for option in "$@"; do
   case "$option" in
-    --test) packages+=("${test_packages[@]}") ;;
+    --test) packages+=("${test_packages[@]}"); no_recommends+=("${desktop_packages[@]}") ;;
     --bench) packages+=("${bench_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
     *) echo "usage: $0 [--test] [--bench] [--package]" >&2; exit 2 ;;
   esac
 done
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missing_of() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+mapfile -t missing < <(missing_of "${packages[@]}")
+mapfile -t missing_bare < <(missing_of "${no_recommends[@]}")
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_bare[@]} -eq 0 ] && exit 0
 
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
+install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq)
+echo "Installing: ${missing[*]} ${missing_bare[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${install[@]}" "${missing[@]}"
+[ ${#missing_bare[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${missing_bare[@]}"

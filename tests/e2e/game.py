@@ -7,7 +7,6 @@ import driver
 import screen
 from layout import EMPTY_SPOT
 from program import Program
-from session import WAYLAND
 from wayland_program import WaylandProgram
 from waiting import wait_until
 
@@ -61,7 +60,7 @@ class Dialog:
 class Game:
     def __init__(self, session, path=None):
         self.session = session
-        kind = WaylandProgram if session.platform == WAYLAND else Program
+        kind = WaylandProgram if session.on_wayland else Program
         self.program = kind(session, path)
         self.window = self.app = None
         self._handled = set()  # paths of the dialogs already returned

@@ -6,6 +6,13 @@ import struct
 import subprocess
 import zlib
 
+import numpy
+
+# Two screenshots of one scene may differ a little where the compositor
+# dithers its desktop (mutter's gradient): a pixel has changed when one of
+# its channels moved by more than this.
+TOLERANCE = 12
+
 
 class Image:
     """An RGB image; pixels are (r, g, b) tuples, rectangles (x, y, width, height)."""
@@ -42,6 +49,17 @@ class Image:
             for kind, data in ((b"IHDR", header), (b"IDAT", zlib.compress(raw)), (b"IEND", b"")):
                 png.write(struct.pack(">I", len(data)) + kind + data)
                 png.write(struct.pack(">I", zlib.crc32(kind + data)))
+
+
+def pixels(image):
+    """The image as a height x width x 3 array of bytes."""
+    return numpy.frombuffer(image.rgb, numpy.uint8).reshape(image.height, image.width, 3)
+
+
+def changed(before, after):
+    """Where two images of one size differ by more than dithering: a
+    height x width array of booleans."""
+    return (numpy.abs(pixels(after).astype(numpy.int16) - pixels(before)) > TOLERANCE).any(axis=2)
 
 
 def _parse_ppm(data):

@@ -2,10 +2,14 @@
 by all its tests: a session bus and an accessibility bus, and the display
 servers of the platform under test. On X11: Xvfb and openbox. On Wayland:
 weston on its X11 backend inside Xvfb, so that screenshots and input go
-through the X server as on X11. This is the one place that starts them."""
+through the X server as on X11. The desktops players run are started the
+same way: GNOME's mutter and KDE's KWin, each as the window manager of the
+X server, or as a Wayland compositor nested in it. This is the one place
+that starts them."""
 
 import atexit
 import os
+import re
 import select
 import shutil
 import tempfile
@@ -23,8 +27,12 @@ NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
 START_TIMEOUT = 15
 X11, WAYLAND = "x11", "wayland"
+GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND = "gnome-x11", "gnome-wayland", "kde-x11", "kde-wayland"
+DESKTOPS = (GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND)
 # Qt's platform plugin for each.
-QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland"}
+QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland", GNOME_X11: "xcb", GNOME_WAYLAND: "wayland",
+                KDE_X11: "xcb", KDE_WAYLAND: "wayland"}
+DESKTOP_SOCKET = "wayland-desktop"  # the nested compositors' socket
 
 
 def _read_line(stream_fd, timeout, what):
@@ -60,6 +68,10 @@ class Session:
     def qt_platform(self):
         return QT_PLATFORMS[self.platform]
 
+    @property
+    def on_wayland(self):
+        return self.qt_platform == "wayland"
+
     def start_bare(self):
         """Only the X server: no window manager, no buses."""
         self._start_x_server()
@@ -75,10 +87,11 @@ class Session:
                    START_TIMEOUT, "the accessibility bus")
         if self.platform == WAYLAND:
             self._start_weston()
-        else:
+        elif self.platform == X11:
             self._start(["openbox", "--config-file", OPENBOX_CONFIG])
-            wait_until(lambda: "window id" in self._root_property("_NET_SUPPORTING_WM_CHECK"),
-                       START_TIMEOUT, "openbox to manage the screen")
+            self._wait_window_manager("openbox")
+        else:
+            self._start_desktop()
         # pyatspi in this process finds the accessibility bus through these.
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             os.environ[key] = self.env[key]
@@ -136,6 +149,75 @@ class Session:
         # Up once its shell has painted the background.
         wait_until(lambda: screen.grab(self).pixel(0, 0) == WESTON_BACKGROUND,
                    START_TIMEOUT, "weston's background on the screen")
+
+    def _start_desktop(self):
+        """GNOME's or KDE's window manager of the X server, or their Wayland
+        compositor nested in it, each as its desktop starts it by default."""
+        if self.platform.startswith("kde"):
+            self._quiet_kde()
+        if self.platform == GNOME_X11:
+            self._start(["mutter", "--x11", "--replace", "--sm-disable"])
+            self._wait_window_manager("mutter")
+        elif self.platform == KDE_X11:
+            self._start([self._copy_of("kwin_x11"), "--replace"])
+            self._wait_window_manager("KWin")
+        elif self.platform == GNOME_WAYLAND:
+            # Nested, mutter shows its output in an X window of this size.
+            self.env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "{}x{}".format(*SCREEN_SIZE)
+            self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
+                         "--wayland-display", DESKTOP_SOCKET])
+            # Its desktop is a blue gradient, drawn once the output is up.
+            self._wait_compositor("mutter", "^mutter$", lambda image: image.pixel(0, 0) != (0, 0, 0))
+        elif self.platform == KDE_WAYLAND:
+            width, height = SCREEN_SIZE
+            self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
+                         "--socket", DESKTOP_SOCKET, "--width", str(width), "--height", str(height)])
+            # Its desktop is black, like the X server's screen.
+            self._wait_compositor("KWin", "^KDE Wayland Compositor", lambda image: True)
+
+    def _quiet_kde(self):
+        """KDE's settings for the session's home: no window animations, so
+        that a window is drawn whole at once."""
+        config = os.path.join(self.home, ".config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kdeglobals"), "w") as settings:
+            settings.write("[KDE]\nAnimationDurationFactor=0\n")
+
+    def _copy_of(self, program):
+        """A plain copy of a program that carries a file capability: where the
+        tests run without the right to grant it, the original will not start."""
+        copy = os.path.join(self.home, program)
+        shutil.copy(shutil.which(program), copy)
+        return copy
+
+    def _wait_compositor(self, name, output_window, painted):
+        """Waits for a nested compositor's socket and for its output, the X
+        window named `output_window` (a pattern), to show a steady desktop
+        that `painted` accepts; keeps it as the screen with no window on it."""
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], DESKTOP_SOCKET)
+        wait_until(lambda: os.path.exists(socket), START_TIMEOUT, f"{name}'s socket")
+        self.env["WAYLAND_DISPLAY"] = DESKTOP_SOCKET
+        wait_until(lambda: self._output_window_shown(output_window), START_TIMEOUT,
+                   f"{name}'s output window")
+        shots = []
+
+        def steady():
+            shots.append(screen.grab(self))
+            return shots[-1] if painted(shots[-1]) and len(shots) > 1 and shots[-1].rgb == shots[-2].rgb else None
+        self.empty_screen = wait_until(steady, START_TIMEOUT, f"{name}'s desktop to settle")
+
+    def _output_window_shown(self, pattern):
+        """Whether a window named by `pattern` covers the X screen, mapped."""
+        size = "{}x{}+0+0".format(*SCREEN_SIZE)
+        for line in self.run("xwininfo", "-root", "-children", check=False).splitlines():
+            found = re.match(r'\s*(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\S+)', line)
+            if found and re.match(pattern, found.group(2)) and found.group(3) == size:
+                return "IsViewable" in self.run("xwininfo", "-id", found.group(1), check=False)
+        return False
+
+    def _wait_window_manager(self, name):
+        wait_until(lambda: "window id" in self._root_property("_NET_SUPPORTING_WM_CHECK"),
+                   START_TIMEOUT, f"{name} to manage the screen")
 
     def _start_session_bus(self):
         # The address comes through a pipe of its own: the services the bus

@@ -5,6 +5,8 @@ the compositor is read from its protocol log (WAYLAND_DEBUG)."""
 import os
 import re
 
+import numpy
+
 import screen
 from program import START_TIMEOUT, Program
 from session import WESTON_BACKGROUND as BACKGROUND
@@ -24,20 +26,34 @@ _REQUEST = re.compile(r"-> (\w+)[@#](\d+)\.(\w+)\((.*)\)$")
 _TOPLEVEL = re.compile(r"xdg_toplevel[@#](\d+)")
 
 
-def window_bounds(image):
-    """(x, y, width, height) around the windows drawn on the background; the
-    pointer, narrower than MIN_RUN, is left out."""
-    background = bytes(BACKGROUND)
-    stride = 3 * image.width
-    rows = [y for y in range(image.height)
-            if image.width - image.rgb[stride * y:stride * (y + 1)].count(background) > MIN_RUN]
-    if not rows:
+def window_bounds(image, empty=None):
+    """(x, y, width, height) around the windows drawn on the background, or
+    on the `empty` screen where the compositor shows more than one colour;
+    the pointer, narrower than MIN_RUN, is left out."""
+    if empty is None:
+        empty = screen.Image(image.width, image.height, bytes(BACKGROUND) * (image.width * image.height))
+    drawn = screen.changed(empty, image)
+    rows = numpy.flatnonzero(drawn.sum(axis=1) > MIN_RUN)
+    if rows.size == 0:
         return None
     # Windows are solid rectangles: the middle row spans them.
-    middle = (rows[0] + rows[-1]) // 2
-    line = image.rgb[stride * middle:stride * (middle + 1)]
-    xs = [x for x in range(image.width) if line[3 * x:3 * x + 3] != background]
-    return (xs[0], rows[0], xs[-1] - xs[0] + 1, rows[-1] - rows[0] + 1)
+    xs = numpy.flatnonzero(drawn[(rows[0] + rows[-1]) // 2])
+    return (int(xs[0]), int(rows[0]), int(xs[-1] - xs[0] + 1), int(rows[-1] - rows[0] + 1))
+
+
+def client_area(bounds, geometry):
+    """The client area of a window whose whole, decorations included, covers
+    `bounds` on the screen, and which gave the compositor `geometry`
+    (xdg_surface.set_window_geometry). Qt's own decorations lie inside that
+    geometry; a compositor's frame (KWin's) lies around it: a title bar
+    above, and borders of one width, if any, elsewhere."""
+    x, y, width, height = bounds
+    if geometry is None or tuple(geometry[2:]) == (width, height):
+        left, right, top, bottom = DECORATION
+        return (x + left, y + top, width - left - right, height - top - bottom)
+    _, _, inner_width, inner_height = geometry
+    side = (width - inner_width) // 2
+    return (x + side, y + height - side - inner_height, inner_width, inner_height)
 
 
 class Toplevel:
@@ -102,15 +118,15 @@ class WaylandProgram(Program):
     def _drawn_window(self):
         """The window's place once two screenshots in a row agree on it."""
         self._check_alive()
-        if not any(t.title == "TRAMBELLO" for t in self.toplevels()):
+        mains = [t for t in self.toplevels() if t.title == "TRAMBELLO"]
+        if not mains:
             return None
-        bounds = window_bounds(screen.grab(self.session))
+        bounds = window_bounds(screen.grab(self.session), getattr(self.session, "empty_screen", None))
         seen, self._last_bounds = getattr(self, "_last_bounds", None), bounds
         if not bounds or bounds != seen:
             return None
-        left, right, top, bottom = DECORATION
-        x, y, width, height = bounds
-        return (x + left, y + top, width - left - right, height - top - bottom)
+        self._bounds = bounds
+        return client_area(bounds, mains[0].geometry)
 
     def client_rect(self, window=None):
         if window is not None:
@@ -118,10 +134,9 @@ class WaylandProgram(Program):
         return self.window()
 
     def decorated_rect(self):
-        """The main window with the decorations Qt draws around it."""
-        x, y, width, height = self.window()
-        left, right, top, bottom = DECORATION
-        return (x - left, y - top, width + left + right, height + top + bottom)
+        """The main window with the decorations around it, Qt's or the compositor's."""
+        self.window()
+        return self._bounds
 
     def find_window(self, name, timeout):
         """The toplevel titled `name` the program has shown and not yet destroyed."""
