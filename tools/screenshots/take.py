@@ -3,9 +3,11 @@
 it, under the classic palette, a dark and a high-contrast one, and at the
 desktop scales 125 %, 150 % and 200 %. Each is the real program in a virtual
 X server with openbox drawing the frame; the dark and high-contrast palettes
-come through qt6ct, as a player would set them.
+come through qt6ct, as a player would set them. Then the game with its entry
+dialog open on GNOME and on KDE Plasma, each on Wayland: mutter's and KWin's
+own compositors, nested in the virtual X server as in the end-to-end tests.
 
-    tools/screenshots/take.py [path/to/trambello]   (default: build/app/trambello)
+    tools/screenshots/take.py [path/to/trambello [name...]]   (default: build/app/trambello, all)
 
 writes docs/screenshots/<name>.png.
 """
@@ -17,8 +19,12 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
+import driver  # noqa: E402
+import layout  # noqa: E402
 import screen  # noqa: E402
 import session  # noqa: E402
+from game import Game  # noqa: E402
+from messages import ENTRY_CAPTION  # noqa: E402
 from program import Program  # noqa: E402
 
 OUT = os.path.join(ROOT, "docs", "screenshots")
@@ -35,6 +41,14 @@ SHOTS = {
     "scale-150": (None, "1.5"),
     "scale-200": (None, "2"),
 }
+# name: the desktop whose compositor shows the game and its entry dialog
+DESKTOP_SHOTS = {
+    "gnome-wayland": session.GNOME_WAYLAND,
+    "kde-wayland": session.KDE_WAYLAND,
+}
+DESKTOP_MARGIN = 24  # pixels of the desktop kept around the window
+POINTER_PARK = (1270, 1014)  # off the windows, on the default screen
+DIALOG_TIMEOUT = 10
 
 
 def use_scheme(desktop, scheme):
@@ -45,11 +59,11 @@ def use_scheme(desktop, scheme):
         conf.write(f"[Appearance]\ncolor_scheme_path={scheme}\ncustom_palette=true\nstyle=Fusion\n")
 
 
-def settled_shot(desktop, game):
-    """The window with its frame, once two grabs in a row agree."""
+def settled_shot(desktop, rect):
+    """The screen's `rect`, once two grabs in a row agree."""
     last = None
     for _ in range(40):
-        image = screen.grab(desktop).crop(game.frame_rect())
+        image = screen.grab(desktop).crop(rect)
         if last is not None and image.rgb == last.rgb:
             return image
         last = image
@@ -69,7 +83,31 @@ def take(executable, name, scheme, scale):
         try:
             game.window()
             path = os.path.join(OUT, name + ".png")
-            settled_shot(desktop, game).save_png(path)
+            settled_shot(desktop, game.frame_rect()).save_png(path)
+            print(path)
+        finally:
+            game.stop()
+    finally:
+        desktop.stop()
+
+
+def take_on_desktop(executable, name, platform):
+    desktop = session.Session(platform)
+    try:
+        desktop.start()
+        driver.move_to(desktop, *POINTER_PARK)
+        game = Game(desktop, executable)
+        try:
+            # Found on the screen and in the protocol log: the accessibility
+            # bus of a process belongs to its first session alone.
+            game.program.window()
+            game.click(layout.BUTTON2)
+            game.program.find_window(ENTRY_CAPTION, DIALOG_TIMEOUT)
+            driver.move_to(desktop, *POINTER_PARK)
+            x, y, width, height = game.program.decorated_rect()
+            around = (x - DESKTOP_MARGIN, y - DESKTOP_MARGIN, width + 2 * DESKTOP_MARGIN, height + 2 * DESKTOP_MARGIN)
+            path = os.path.join(OUT, name + ".png")
+            settled_shot(desktop, around).save_png(path)
             print(path)
         finally:
             game.stop()
@@ -80,10 +118,15 @@ def take(executable, name, scheme, scale):
 def main():
     executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "app", "trambello"))
     os.environ["TRAMBELLO_EXE"] = executable
-    session.SCREEN_SIZE = (2560, 1600)  # room for the window at 200 %
+    wanted = set(sys.argv[2:]) or set(SHOTS) | set(DESKTOP_SHOTS)
     os.makedirs(OUT, exist_ok=True)
+    for name, platform in DESKTOP_SHOTS.items():
+        if name in wanted:
+            take_on_desktop(executable, name, platform)
+    session.SCREEN_SIZE = (2560, 1600)  # room for the window at 200 %
     for name, (scheme, scale) in SHOTS.items():
-        take(executable, name, scheme, scale)
+        if name in wanted:
+            take(executable, name, scheme, scale)
 
 
 if __name__ == "__main__":
