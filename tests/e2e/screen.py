@@ -1,9 +1,10 @@
 """What the screen shows: screenshots of the X server, read pixel by pixel."""
 
 import collections
-import re
+import ctypes
+import ctypes.util
+import functools
 import struct
-import subprocess
 import zlib
 
 import numpy
@@ -59,24 +60,66 @@ def pixels(image):
 def changed(before, after):
     """Where two images of one size differ by more than dithering: a
     height x width array of booleans."""
-    return (numpy.abs(pixels(after).astype(numpy.int16) - pixels(before)) > TOLERANCE).any(axis=2)
+    old, new = pixels(before), pixels(after)
+    return (numpy.maximum(old, new) - numpy.minimum(old, new) > TOLERANCE).any(axis=2)
 
 
-def _parse_ppm(data):
-    # "P6 <width> <height> 255" and one whitespace byte, then the pixels, whose
-    # first bytes may look like whitespace too; ImageMagick writes no comments.
-    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-    if not header:
-        raise ValueError(f"not an 8-bit PPM: {data[:20]!r}")
-    width, height = int(header.group(1)), int(header.group(2))
-    pixels = data[header.end():header.end() + 3 * width * height]
-    if len(pixels) != 3 * width * height:
-        raise ValueError(f"a {width}x{height} PPM with {len(pixels)} bytes of pixels")
-    return Image(width, height, pixels)
+class _XImage(ctypes.Structure):
+    """The head of Xlib's XImage, up to the colour masks."""
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+_ALL_PLANES, _Z_PIXMAP, _LSB_FIRST = 0xFFFFFFFF, 2, 0
+# Xvfb's 24-bit screens: each pixel a 32-bit word, blue in its lowest byte.
+_PIXEL_FORMAT = (32, _LSB_FIRST, 0xFF0000, 0xFF00, 0xFF)
+
+
+@functools.cache
+def _xlib():
+    xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    for name in ("XCloseDisplay", "XDefaultScreen"):
+        getattr(xlib, name).argtypes = [ctypes.c_void_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    for name in ("XDisplayWidth", "XDisplayHeight"):
+        getattr(xlib, name).argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XGetImage.restype = ctypes.c_void_p
+    xlib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                               ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
+    return xlib
 
 
 def grab(session):
-    """A screenshot of the whole screen."""
-    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
-                          env=session.env, capture_output=True, timeout=20, check=True).stdout
-    return _parse_ppm(data)
+    """A screenshot of the whole screen, read from the X server itself: a
+    quarter of the time a screenshot program takes."""
+    xlib = _xlib()
+    display = xlib.XOpenDisplay(session.env["DISPLAY"].encode())
+    if not display:
+        raise RuntimeError(f"cannot open the display {session.env['DISPLAY']}")
+    try:
+        number = xlib.XDefaultScreen(display)
+        width, height = xlib.XDisplayWidth(display, number), xlib.XDisplayHeight(display, number)
+        address = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), 0, 0, width, height,
+                                 _ALL_PLANES, _Z_PIXMAP)
+        if not address:
+            raise RuntimeError("the X server gave no image of the screen")
+        try:
+            image = _XImage.from_address(address)
+            found = (image.bits_per_pixel, image.byte_order, image.red_mask, image.green_mask, image.blue_mask)
+            if found != _PIXEL_FORMAT:
+                raise RuntimeError(f"screen pixels of an unknown format: {found}")
+            raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+            words = image.bytes_per_line // 4
+        finally:
+            xlib.XDestroyImage(address)
+    finally:
+        xlib.XCloseDisplay(display)
+    rgb = numpy.frombuffer(raw, numpy.uint8).reshape(height, words, 4)[:, :width, 2::-1]
+    return Image(width, height, rgb.tobytes())
