@@ -30,8 +30,8 @@ def appeared(before, after, size, least_share=0.8):
     changed = screen.changed(before, after)
     # Sums over every rectangle of that size, from the sums over the
     # rectangles from the top left corner.
-    total = numpy.zeros((changed.shape[0] + 1, changed.shape[1] + 1), numpy.int64)
-    total[1:, 1:] = changed.cumsum(axis=0).cumsum(axis=1)
+    total = numpy.zeros((changed.shape[0] + 1, changed.shape[1] + 1), numpy.int32)
+    total[1:, 1:] = changed.cumsum(axis=0, dtype=numpy.int32).cumsum(axis=1, dtype=numpy.int32)
     covered = total[height:, width:] - total[:-height, width:] - total[height:, :-width] + total[:-height, :-width]
     y, x = numpy.unravel_index(numpy.argmax(covered), covered.shape)
     if covered[y, x] < least_share * width * height:
@@ -57,6 +57,15 @@ def close_box(image, title_bar):
         if inside and length >= GLYPH_SIZE and rows[-1] - rows[0] + 1 >= GLYPH_SIZE:
             return (x + start + length // 2, y + int(rows[0] + rows[-1]) // 2)
     raise AssertionError(f"no glyph on the title bar {title_bar}")
+
+
+def around(rects, margin, bounds):
+    """The least rectangle holding `rects`, grown by `margin` within `bounds`."""
+    left = max(bounds[0], min(r[0] for r in rects) - margin)
+    top = max(bounds[1], min(r[1] for r in rects) - margin)
+    right = min(bounds[0] + bounds[2], max(r[0] + r[2] for r in rects) + margin)
+    bottom = min(bounds[1] + bounds[3], max(r[1] + r[3] for r in rects) + margin)
+    return (left, top, right - left, bottom - top)
 
 
 def centre(rect):

@@ -166,8 +166,10 @@ class Session:
             self.env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "{}x{}".format(*SCREEN_SIZE)
             self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
                          "--wayland-display", DESKTOP_SOCKET])
-            # Its desktop is a blue gradient, drawn once the output is up.
-            self._wait_compositor("mutter", "^mutter$", lambda image: image.pixel(0, 0) != (0, 0, 0))
+            # Its desktop is a blue gradient, drawn once the output is up;
+            # the right edge is clear of the pointer.
+            self._wait_compositor("mutter", "^mutter$",
+                                  lambda image: image.pixel(image.width - 1, image.height // 2) != (0, 0, 0))
         elif self.platform == KDE_WAYLAND:
             width, height = SCREEN_SIZE
             self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],

@@ -21,6 +21,7 @@ PLACE_TIMEOUT = 5
 # The share of a dialog's pixels that must have changed for it to be drawn:
 # the rest may match the window below by chance.
 DRAWN_SHARE = 0.9
+SHOT_MARGIN = 16  # pixels of the desktop kept around the windows in a screenshot
 
 
 class DesktopGameTest(E2ETestCase):
@@ -64,9 +65,10 @@ class DesktopGameTest(E2ETestCase):
         """Where the dialog lies: over the main window on Wayland, centred on
         the screen on X11. Returns its rectangle and the screenshot."""
         rect, image = self.drawn_place(game, dialog, shot_name)
-        shots.save(image, f"{self.session.platform}-{shot_name}")
+        main = game.program.decorated_rect() if self.session.on_wayland else game.program.frame_rect()
+        shown = placement.around([main, rect], SHOT_MARGIN, (0, 0, image.width, image.height))
+        shots.save(image.crop(shown), f"{self.session.platform}-{shot_name}")
         if self.session.on_wayland:
-            main = game.program.decorated_rect()
             self.assertTrue(placement.is_inside(rect, main) or placement.is_centred_on(rect, main),
                             f"{dialog.caption!r} at {rect}, the main window at {main}")
         else:
