@@ -16,7 +16,9 @@ from session import SCREEN_SIZE
 from waiting import wait_until
 
 POINTER_PARK = (1270, 1014)  # the bottom right corner: off the windows
-EXIT_WITHIN = 3  # seconds
+# Seconds: a sanitizer build looks for leaks as it exits, which took up to
+# five seconds on a busy machine (half a second without).
+EXIT_WITHIN = 10
 PLACE_TIMEOUT = 5
 # The share of a dialog's pixels that must have changed for it to be drawn:
 # the rest may match the window below by chance.
