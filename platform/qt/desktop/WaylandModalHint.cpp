@@ -63,7 +63,14 @@ public:
         if (queue_)
             wl_display_dispatch_queue_pending(display_, queue_);
         const bool qtSaysModal = offersDialogWord_ && QLibraryInfo::version() >= QVersionNumber(6, 8);
-        return qtSaysModal ? nullptr : gtkShell_;
+        if (qtSaysModal || gtkShellName_ == 0)
+            return nullptr;
+        if (!gtkShell_) {
+            const auto version = std::min(gtkShellVersion_, static_cast<uint32_t>(gtk_shell1_interface.version));
+            gtkShell_ = static_cast<gtk_shell1*>(
+                wl_registry_bind(registry_, gtkShellName_, &gtk_shell1_interface, version));
+        }
+        return gtkShell_;
     }
 
 private:
@@ -82,12 +89,13 @@ private:
         wl_display_flush(display_);
     }
 
-    static void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
+    // Notes what is offered; binds nothing until a dialog needs it.
+    static void Global(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t version)
     {
         auto* self = static_cast<CompositorWords*>(data);
-        if (std::strcmp(interface, gtk_shell1_interface.name) == 0 && !self->gtkShell_) {
-            const auto bound = std::min(version, static_cast<uint32_t>(gtk_shell1_interface.version));
-            self->gtkShell_ = static_cast<gtk_shell1*>(wl_registry_bind(registry, name, &gtk_shell1_interface, bound));
+        if (std::strcmp(interface, gtk_shell1_interface.name) == 0) {
+            self->gtkShellName_ = name;
+            self->gtkShellVersion_ = version;
         } else if (std::strcmp(interface, "xdg_wm_dialog_v1") == 0) {
             self->offersDialogWord_ = true;
         }
@@ -99,6 +107,8 @@ private:
     wl_display* display_ = nullptr;
     wl_event_queue* queue_ = nullptr;
     wl_registry* registry_ = nullptr;
+    uint32_t gtkShellName_ = 0; // the global's name; 0 while none is offered
+    uint32_t gtkShellVersion_ = 0;
     gtk_shell1* gtkShell_ = nullptr;
     bool offersDialogWord_ = false;
 };
