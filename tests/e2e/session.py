@@ -16,7 +16,7 @@ import tempfile
 
 import processes
 import screen
-from waiting import wait_until
+from waiting import wait_steady, wait_until
 
 SCREEN_SIZE = (1280, 1024)
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -201,12 +201,12 @@ class Session:
         self.env["WAYLAND_DISPLAY"] = DESKTOP_SOCKET
         wait_until(lambda: self._output_window_shown(output_window), START_TIMEOUT,
                    f"{name}'s output window")
-        shots = []
 
-        def steady():
-            shots.append(screen.grab(self))
-            return shots[-1] if painted(shots[-1]) and len(shots) > 1 and shots[-1].rgb == shots[-2].rgb else None
-        self.empty_screen = wait_until(steady, START_TIMEOUT, f"{name}'s desktop to settle")
+        def desktop():
+            image = screen.grab(self)
+            return image if painted(image) else None
+        self.empty_screen = wait_steady(desktop, START_TIMEOUT, f"{name}'s desktop to settle",
+                                        key=lambda image: image.rgb)
 
     def _output_window_shown(self, pattern):
         """Whether a window named by `pattern` covers the X screen, mapped."""

@@ -13,7 +13,7 @@ import shots
 from base import E2ETestCase
 from messages import CHANGED, ENTRY_CAPTION, EQUAL, NOT_AN_INTEGER, PROMPT, TITLE
 from session import SCREEN_SIZE
-from waiting import wait_until
+from waiting import wait_steady, wait_until
 
 POINTER_PARK = (1270, 1014)  # the bottom right corner: off the windows
 # Seconds: a sanitizer build looks for leaks as it exits, which took up to
@@ -30,12 +30,16 @@ class DesktopGameTest(E2ETestCase):
     def start_game(self, path=None):
         driver.move_to(self.session, *POINTER_PARK)
         game = super().start_game(path)
-        self.bare = game.steady_grab()  # the game with no dialog open
+        self.bare = self.settled(game)
         return game
 
+    def settled(self, game):
+        """The screen once it stays the same: the game with no dialog open."""
+        return wait_steady(game.grab, PLACE_TIMEOUT, "the screen to settle", key=lambda image: image.rgb)
+
     def drawn_place(self, game, dialog, shot_name):
-        """The dialog's rectangle as drawn, once two screenshots agree on it,
-        and the last of them. On Wayland, where no client knows where its
+        """The dialog's rectangle as drawn, once it stays where it is, and the
+        last screenshot. On Wayland, where no client knows where its
         windows are, it is found from the size the program gave the
         compositor; on X11 the screenshot shows the dialog where the X
         server has it."""
@@ -51,16 +55,16 @@ class DesktopGameTest(E2ETestCase):
 
             def find(image):
                 return rect if placement.changed_share(self.bare, image, rect) > DRAWN_SHARE else None
-        seen = []
+        last = []
 
-        def steady():
-            seen.append(game.grab())
-            found = [find(image) for image in seen[-2:]]
-            return found[-1] if found[-1] and found == found[-1:] * 2 else None
+        def drawn():
+            last[:] = [game.grab()]
+            rect = find(last[0])
+            return (rect, last[0]) if rect else None
         try:
-            return wait_until(steady, PLACE_TIMEOUT, f"{dialog.caption!r} drawn whole"), seen[-1]
+            return wait_steady(drawn, PLACE_TIMEOUT, f"{dialog.caption!r} drawn whole", key=lambda found: found[0])
         except AssertionError:
-            shots.save(seen[-1], f"{self.session.platform}-{shot_name}-not-found")
+            shots.save(last[0], f"{self.session.platform}-{shot_name}-not-found")
             raise
 
     def check_place(self, game, dialog, shot_name):

@@ -22,3 +22,24 @@ def wait_until(condition, timeout, what):
         if time.monotonic() >= deadline:
             raise WaitTimeout(f"gave up after {timeout} s waiting for {what}")
         time.sleep(POLL_INTERVAL)
+
+
+# How long what the screen shows must stay the same to count as settled: a
+# compositor's animation of a new window lasts about a quarter of a second.
+STEADY_FOR = 0.4
+
+
+def wait_steady(read, timeout, what, key=lambda value: value, steady_for=STEADY_FOR):
+    """Polls `read` until it has returned values that are true and equal by
+    `key` for `steady_for` seconds, and returns the last of them: what the
+    screen shows once nothing moves it any more."""
+    first = {}
+
+    def steady():
+        value = read()
+        now = time.monotonic()
+        if not value or "key" not in first or key(value) != first["key"]:
+            first.update(key=key(value) if value else None, since=now)
+            return None
+        return value if now - first["since"] >= steady_for else None
+    return wait_until(steady, timeout, what)

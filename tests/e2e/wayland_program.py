@@ -10,7 +10,7 @@ import numpy
 import screen
 from program import START_TIMEOUT, Program
 from session import WESTON_BACKGROUND as BACKGROUND
-from waiting import wait_until
+from waiting import wait_steady, wait_until
 
 # What Qt's own decorations add around the client area: left, right, top, bottom.
 DECORATION = (3, 3, 30, 3)
@@ -109,24 +109,20 @@ class WaylandProgram(Program):
         return [r"\[\s*\d+\.\d+\] "]
 
     def window(self):
-        """The main window's client area on the screen, once it is drawn."""
+        """The main window's client area on the screen, once it is drawn and
+        stays where it is."""
         if self._window is None:
-            self._window = wait_until(self._drawn_window, START_TIMEOUT,
-                                      f"the window of pid {self.pid} on the screen")
+            self._bounds = wait_steady(self._drawn_bounds, START_TIMEOUT,
+                                       f"the window of pid {self.pid} on the screen")
+            main = next(t for t in self.toplevels() if t.title == "TRAMBELLO")
+            self._window = client_area(self._bounds, main.geometry)
         return self._window
 
-    def _drawn_window(self):
-        """The window's place once two screenshots in a row agree on it."""
+    def _drawn_bounds(self):
         self._check_alive()
-        mains = [t for t in self.toplevels() if t.title == "TRAMBELLO"]
-        if not mains:
+        if not any(t.title == "TRAMBELLO" for t in self.toplevels()):
             return None
-        bounds = window_bounds(screen.grab(self.session), getattr(self.session, "empty_screen", None))
-        seen, self._last_bounds = getattr(self, "_last_bounds", None), bounds
-        if not bounds or bounds != seen:
-            return None
-        self._bounds = bounds
-        return client_area(bounds, mains[0].geometry)
+        return window_bounds(screen.grab(self.session), getattr(self.session, "empty_screen", None))
 
     def client_rect(self, window=None):
         if window is not None:
