@@ -10,9 +10,12 @@ from waiting import wait_until
 
 CAPTION = "TRAMBELLO"
 START_TIMEOUT = 20
-# SIGTERM ends the program at once; the sanitizer build then checks the heap
-# for leaks, which takes a few seconds more on a busy machine.
-STOP_TIMEOUT = 15
+# How long every wait for the program to end allows, whether a test ends
+# it or waits for it to end by itself: the program ends at once, but the
+# sanitizer build then checks the heap for leaks, which took up to five
+# seconds on a busy machine. A bound that tells an end from a hang, not a
+# measure of speed.
+EXIT_TIMEOUT = 15
 
 
 def executable():
@@ -103,7 +106,7 @@ class Program:
     def send(self, signum):
         self.process.send_signal(signum)
 
-    def wait_exit(self, timeout):
+    def wait_exit(self, timeout=EXIT_TIMEOUT):
         """The exit code, or a failure when the program is still running."""
         try:
             return self.process.wait(timeout)
@@ -121,7 +124,7 @@ class Program:
         if self._judged:
             return
         self._judged = True
-        code = processes.stop(self.process, STOP_TIMEOUT)
+        code = processes.stop(self.process, EXIT_TIMEOUT)
         self._final_log = self.log()
         self._log.close()
         program_end.judge(code, self._final_log, self._expected_code,

@@ -16,9 +16,6 @@ from session import SCREEN_SIZE
 from waiting import wait_steady, wait_until
 
 POINTER_PARK = (1270, 1014)  # the bottom right corner: off the windows
-# Seconds: a sanitizer build looks for leaks as it exits, which took up to
-# five seconds on a busy machine (half a second without).
-EXIT_WITHIN = 10
 PLACE_TIMEOUT = 5
 # The share of a dialog's pixels that must have changed for it to be drawn:
 # the rest may match the window below by chance.
@@ -134,9 +131,9 @@ class DesktopGameTest(E2ETestCase):
         self.read_and_close(game, game.next_dialog(TITLE), CHANGED, "second-message-box")
 
         game.click(layout.CHIUDI)
-        self.assertEqual(game.program.wait_exit(EXIT_WITHIN), 0)
+        self.assertEqual(game.program.wait_exit(), 0)
 
     def test_the_title_bar_close_box_ends_the_game(self):
         game = self.start_game()
         driver.click_at(self.session, *placement.close_box(self.bare, self.main_title_bar(game)))
-        self.assertEqual(game.program.wait_exit(EXIT_WITHIN), 0)
+        self.assertEqual(game.program.wait_exit(), 0)

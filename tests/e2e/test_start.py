@@ -94,4 +94,4 @@ class WithoutWindowManagerTest(E2ETestCase):
         _, game = self.start_bare_program()
         self.assertEqual(game.client_rect(), FRAME)
         game.send(signal.SIGTERM)
-        self.assertEqual(game.wait_exit(5), 0)
+        self.assertEqual(game.wait_exit(), 0)

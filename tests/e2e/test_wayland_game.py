@@ -19,7 +19,6 @@ from waiting import wait_until
 APP_ID = "io.github.trambello.Trambello"
 # The designed outer size, frame included: here the frame is Qt's own decoration.
 OUTER_SIZE = (499, 390)
-EXIT_WITHIN = 3  # seconds
 POINTER_PARK = (1270, 1014)  # the bottom right corner: off the windows
 RED, YELLOW = (255, 0, 0), (255, 255, 0)
 FACE = "button face"  # the palette's lighter grey, whatever it is
@@ -140,4 +139,4 @@ class WaylandGameTest(E2ETestCase):
             with self.subTest(end=end.__name__):
                 game = self.start_game()
                 end(game)
-                self.assertEqual(game.program.wait_exit(EXIT_WITHIN), 0)
+                self.assertEqual(game.program.wait_exit(), 0)
