@@ -17,12 +17,12 @@ packages=(
 )
 
 # The tests: GoogleTest; the end-to-end tests' X server, window manager,
-# Wayland compositor, sound server, input, screenshots (compared with numpy)
-# and accessibility; the fuzzer's clang; the install, package and hardening
-# checks.
+# Wayland compositor, sound server, input, screenshots (read from the X
+# server through libX11, compared with numpy) and accessibility; the
+# fuzzer's clang; the install, package and hardening checks.
 test_packages=(
   libgtest-dev
-  xvfb xdotool x11-utils xclip openbox wmctrl imagemagick python3-numpy
+  xvfb xdotool x11-utils xclip openbox wmctrl libx11-6 python3-numpy
   weston pulseaudio pulseaudio-utils
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-dev
