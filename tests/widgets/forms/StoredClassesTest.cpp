@@ -3,6 +3,7 @@
 // source file, which nothing refers to, so the room's library must come
 // whole.
 
+#include "DefinitionParts.h"
 #include "QtPrinters.h"
 
 #include "controls/StoredClasses.h"
@@ -15,28 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
-
-QJsonObject Control(const char* className, const char* name, const QJsonObject& properties = {})
-{
-    return {{"class", className}, {"name", name}, {"properties", properties}};
-}
-
-// A form named Form1 of class TTest holding `controls`.
-QJsonObject Definition(const QJsonArray& controls, const QJsonObject& properties = {})
-{
-    return {{"class", "TTest"}, {"name", "Form1"}, {"properties", properties}, {"controls", controls}};
-}
-
-TControl& Named(TForm& form, const char* name)
-{
-    for (TControl* control : form.Controls())
-        if (control->Widget().objectName() == QLatin1String(name))
-            return *control;
-    throw std::runtime_error(std::string("no control ") + name);
-}
 
 TEST(StoredClasses, EveryClassOfTheRoomIsLinkedInAndBuildsFromADefinition)
 {

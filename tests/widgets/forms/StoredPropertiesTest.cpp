@@ -2,6 +2,7 @@
 // test's own, added by the one line every class takes in its own file,
 // records the order of its properties.
 
+#include "DefinitionParts.h"
 #include "QtPrinters.h"
 
 #include "controls/StoredClasses.h"
@@ -14,8 +15,6 @@
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -37,25 +36,6 @@ ControlProperty Recorded(const char* name)
 }
 
 const StoredClass<TRecorder> kStoredClass(QAccessible::NoRole, {Recorded("Zeta"), Recorded("Mid"), Recorded("Alpha")});
-
-QJsonObject Control(const char* className, const char* name, const QJsonObject& properties = {})
-{
-    return {{"class", className}, {"name", name}, {"properties", properties}};
-}
-
-// A form named Form1 of class TTest holding `controls`.
-QJsonObject Definition(const QJsonArray& controls, const QJsonObject& properties = {})
-{
-    return {{"class", "TTest"}, {"name", "Form1"}, {"properties", properties}, {"controls", controls}};
-}
-
-TControl& Named(TForm& form, const char* name)
-{
-    for (TControl* control : form.Controls())
-        if (control->Widget().objectName() == QLatin1String(name))
-            return *control;
-    throw std::runtime_error(std::string("no control ") + name);
-}
 
 TEST(StoredClasses, AClassAddedInItsOwnFileIsFoundWithTheCommonPropertiesAndItsOwn)
 {
