@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,6 +85,21 @@ private:
     }
 };
 
+// The style's stop sign, made once per style and kept on it. Qt 6.8 makes
+// the icon anew at every call, and its pixmap cache keeps the pixmap of
+// each new icon, so an error box a turn would pile up 4 KiB a turn.
+QIcon StopSign()
+{
+    static constexpr char kKept[] = "trambelloStopSign";
+    QStyle* style = QApplication::style();
+    QVariant kept = style->property(kKept);
+    if (!kept.isValid()) {
+        kept = QVariant::fromValue(style->standardIcon(QStyle::SP_MessageBoxCritical));
+        style->setProperty(kKept, kept);
+    }
+    return kept.value<QIcon>();
+}
+
 } // namespace
 
 void ShowMessage(const QString& text, const QString& spokenText)
@@ -93,7 +109,6 @@ void ShowMessage(const QString& text, const QString& spokenText)
 
 void ShowErrorBox(const QString& caption, const QString& text)
 {
-    const BoxKind error{QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical),
-                        QStringLiteral("Error"), true};
+    const BoxKind error{StopSign(), QStringLiteral("Error"), true};
     MessageDialog(caption, text, text, error).exec();
 }
