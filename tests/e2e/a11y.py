@@ -69,6 +69,16 @@ def role(node):
     return _pyatspi().ROLE_NAMES.get(int(node.getRole()), node.getRoleName())
 
 
+def release_role_name(role_name):
+    """What this release's AT-SPI calls the role that pyatspi's table names
+    `role_name`, and so the word Orca says for it: a push button is a
+    "button" from AT-SPI 2.56."""
+    pyatspi = _pyatspi()
+    from gi.repository import Atspi
+    value = next(value for value, name in pyatspi.ROLE_NAMES.items() if name == role_name)
+    return Atspi.role_get_name(Atspi.Role(value))
+
+
 def find_all(node, role_name, name=None):
     return [n for n in walk(node)
             if role(n) == role_name and (name is None or n.name == name)]

@@ -19,6 +19,16 @@ MAX_SHOWN = 200  # lines of a report quoted in the failure
 KEY_NOT_ANSWERED = (r'QSpiApplication::keyEventError  "org\.freedesktop\.DBus\.Error\.NoReply" '
                     r'"Did not receive a reply\.')
 
+# Qt 6.8's answer when Orca 48 asks for an event kind its AT-SPI bridge does
+# not send. Only where a screen reader listens.
+SUBSCRIPTION_NOT_HANDLED = r'qt\.accessibility\.atspi: Subscription string not handled: "[A-Za-z:-]+"$'
+
+# Qt 6.8's text input on Wayland, when the compositor (mutter 48) says the
+# focus left a surface that is gone already: a dialog with a text box that
+# has just closed.
+TEXT_INPUT_LEFT_GONE_SURFACE = (r"qt\.qpa\.wayland\.textinput: .*zwp_text_input_v3_leave\(wl_surface\*\) "
+                                r"Got leave event for surface 0x0 focused surface 0x[0-9a-f]+$")
+
 # Qt's own report when the X server goes away under the program.
 X_SERVER_GONE = r"The X11 connection broke \(error 1\)\. Did the X11 server die\?$"
 

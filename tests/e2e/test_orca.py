@@ -10,6 +10,7 @@ click opened."""
 
 import contextlib
 
+import a11y
 import driver
 import program_end
 from base import E2ETestCase
@@ -31,13 +32,15 @@ class OrcaTest(E2ETestCase):
         self.game = self.start_game()
         # Orca, busy with what the typed digits and letters change, answers
         # some of them late, and Qt says so.
-        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED)
+        # Qt 6.8 also says when Orca asks for an event kind it does not send.
+        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED, program_end.SUBSCRIPTION_NOT_HANDLED)
+        self.button = a11y.release_role_name("push button")
         # Orca has found the window once it has told where the focus is.
-        self.reader.wait_for("Nuovo numero segreto push button.")
+        self.reader.wait_for(f"Nuovo numero segreto {self.button}.")
         # A player who hears the screen moves with the keys.
         start = len(self.reader.said())
         self.press("Tab")
-        self.reader.wait_for("Proponi un numero push button.", since=start)
+        self.reader.wait_for(f"Proponi un numero {self.button}.", since=start)
 
     def test_a_turn_and_an_error_are_spoken_in_words(self):
         start = len(self.reader.said())
@@ -59,7 +62,7 @@ class OrcaTest(E2ETestCase):
         self.open_entry_and_type("abc")
         with self.holding("Return"):
             box = self.game.next_dialog(TITLE)
-            said = self.reader.wait_for("OK push button.", since=start)
+            said = self.reader.wait_for(f"OK {self.button}.", since=start)
         with self.holding("Return"):
             box.wait_closed()
         print("Orca said:", said, flush=True)

@@ -21,6 +21,9 @@ NO_DISPLAY = [
     r"This application failed to start because no Qt platform plugin could be initialized\. "
     r"Reinstalling the application may fix this problem\.$",
     r"Available platform plugins are: .*\bxcb\b.*\.$",
+    # Qt 6.5 and newer, on a machine without libxcb-cursor0: its guess at why
+    # the X11 plugin did not start, printed whatever the reason was.
+    r"qt\.qpa\.plugin: From 6\.5\.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin\.$",
 ]
 
 

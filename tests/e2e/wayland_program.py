@@ -7,6 +7,7 @@ import re
 
 import numpy
 
+import program_end
 import screen
 from program import START_TIMEOUT, Program
 from session import WESTON_BACKGROUND as BACKGROUND
@@ -106,7 +107,7 @@ class WaylandProgram(Program):
 
     def expected_output(self):
         # The protocol log: one line a request or event, stamped with its time.
-        return [r"\[\s*\d+\.\d+\] "]
+        return [r"\[\s*\d+\.\d+\] ", program_end.TEXT_INPUT_LEFT_GONE_SURFACE]
 
     def window(self):
         """The main window's client area on the screen, once it is drawn and
