@@ -23,6 +23,10 @@ KEY_NOT_ANSWERED = (r'QSpiApplication::keyEventError  "org\.freedesktop\.DBus\.E
 # not send. Only where a screen reader listens.
 SUBSCRIPTION_NOT_HANDLED = r'qt\.accessibility\.atspi: Subscription string not handled: "[A-Za-z:-]+"$'
 
+# Qt 6.8's answer when Orca 48 asks about an object that is gone: a dialog
+# that has closed. Only where a screen reader listens.
+ACCESSIBLE_GONE = r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"$'
+
 # Qt 6.8's text input on Wayland, when the compositor (mutter 48) says the
 # focus left a surface that is gone already: a dialog with a text box that
 # has just closed.

@@ -35,6 +35,12 @@ AddVoice "en" "MALE1" "en"
 """
 
 
+def utterance(text):
+    """A text Orca said, without the full stop it may end with: Orca 43 ends
+    every announcement with one, Orca 48 leaves it off a dialog's."""
+    return text.removesuffix(".")
+
+
 class ScreenReader:
     def __init__(self, session):
         self.session = session
@@ -66,7 +72,7 @@ class ScreenReader:
         # Held open until the end: with no writer left the reader sees an error.
         self._terminal = terminal
         threading.Thread(target=self._read_log, args=(master,), daemon=True).start()
-        self.wait_for("Screen reader on.")
+        self.wait_for("Screen reader on")
         self.settle()
 
     def stop(self):
@@ -92,8 +98,9 @@ class ScreenReader:
                    "Orca to work through the events so far")
 
     def said(self):
-        """Every text Orca has sent to speech so far, in order."""
-        return [m.group(1) for m in map(SPEECH_LINE.search, list(self._log_lines)) if m]
+        """Every text Orca has sent to speech so far, in order (as `utterance`
+        gives it)."""
+        return [utterance(m.group(1)) for m in map(SPEECH_LINE.search, list(self._log_lines)) if m]
 
     def _read_log(self, master):
         with os.fdopen(master, "rb") as log:
@@ -109,7 +116,7 @@ class ScreenReader:
         if not os.path.exists(self.spoken_file):
             return []
         with open(self.spoken_file, encoding="utf-8", errors="replace") as spoken:
-            return spoken.read().splitlines()
+            return [utterance(line) for line in spoken.read().splitlines()]
 
     def wait_for(self, text, since=0, timeout=START_TIMEOUT):
         """Waits until Orca has said `text` (a whole utterance) after its first

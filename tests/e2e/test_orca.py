@@ -32,28 +32,30 @@ class OrcaTest(E2ETestCase):
         self.game = self.start_game()
         # Orca, busy with what the typed digits and letters change, answers
         # some of them late, and Qt says so.
-        # Qt 6.8 also says when Orca asks for an event kind it does not send.
-        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED, program_end.SUBSCRIPTION_NOT_HANDLED)
+        # Qt 6.8 also says when Orca asks for an event kind it does not send,
+        # or about a dialog that has closed.
+        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED, program_end.SUBSCRIPTION_NOT_HANDLED,
+                                     program_end.ACCESSIBLE_GONE)
         self.button = a11y.release_role_name("push button")
         # Orca has found the window once it has told where the focus is.
-        self.reader.wait_for(f"Nuovo numero segreto {self.button}.")
+        self.reader.wait_for(f"Nuovo numero segreto {self.button}")
         # A player who hears the screen moves with the keys.
         start = len(self.reader.said())
         self.press("Tab")
-        self.reader.wait_for(f"Proponi un numero {self.button}.", since=start)
+        self.reader.wait_for(f"Proponi un numero {self.button}", since=start)
 
     def test_a_turn_and_an_error_are_spoken_in_words(self):
         start = len(self.reader.said())
         self.open_entry_and_type("50")
         with self.holding("Return"):  # the entry goes, a box comes
             box = self.game.next_dialog(TITLE)
-            self.reader.wait_for("trambello dialog Il numero segreto è minore di 50.", since=start)
+            self.reader.wait_for("trambello dialog Il numero segreto è minore di 50", since=start)
         with self.holding("Return"):
             box.wait_closed()
         turn = self.reader.said()[start:]
         print("Orca said:", turn, flush=True)
-        for expected in ("Proponi un numero dialog.", "Scrivi il numero : text.",
-                         "trambello dialog Il numero segreto è minore di 50."):
+        for expected in ("Proponi un numero dialog", "Scrivi il numero : text",
+                         "trambello dialog Il numero segreto è minore di 50"):
             self.assertIn(expected, turn)
         # The prompt is spoken once: with its box, not again as loose text.
         self.assertEqual(sum("Scrivi il numero" in said for said in turn), 1, turn)
@@ -62,17 +64,17 @@ class OrcaTest(E2ETestCase):
         self.open_entry_and_type("abc")
         with self.holding("Return"):
             box = self.game.next_dialog(TITLE)
-            said = self.reader.wait_for(f"OK {self.button}.", since=start)
+            said = self.reader.wait_for(f"OK {self.button}", since=start)
         with self.holding("Return"):
             box.wait_closed()
         print("Orca said:", said, flush=True)
-        self.assertIn("alert trambello.", said)
-        self.assertIn("'abc' is not a valid integer value.", said)
+        self.assertIn("alert trambello", said)
+        self.assertIn("'abc' is not a valid integer value", said)
 
         everything = self.reader.said()
         self.assertFalse([said for said in everything if "<" in said or ">" in said or "less" in said])
         # The texts went on to the speech output, too.
-        self.assertIn("TRAMBELLO frame.", self.reader.voiced())
+        self.assertIn("TRAMBELLO frame", self.reader.voiced())
 
     def press(self, key):
         """Presses `key` once Orca has caught up with what came before."""
@@ -96,5 +98,5 @@ class OrcaTest(E2ETestCase):
         start = len(self.reader.said())
         self.press("space")
         self.game.next_dialog(ENTRY_CAPTION)
-        self.reader.wait_for("Scrivi il numero : text.", since=start)
+        self.reader.wait_for("Scrivi il numero : text", since=start)
         driver.type_text(self.game.session, text)
