@@ -87,6 +87,12 @@ class Game:
         x, y, width, height = rect
         driver.click_at(self.session, *self.to_screen(x + width // 2, y + height // 2))
 
+    def wait_active(self, timeout=DIALOG_TIMEOUT):
+        """Waits until the main window is the active one, as the window
+        manager's keys (Alt+F4, Alt+Space) act on the active window."""
+        wait_until(lambda: a11y.has_state(self.main_window(), "active"), timeout,
+                   "the main window to be active")
+
     def main_window(self):
         return a11y.find_one(self.app, "frame", "TRAMBELLO")
 

@@ -21,10 +21,12 @@ def click_close_box(game):
 
 
 def press_alt_f4(game):
+    game.wait_active()
     driver.key(game.session, "alt+F4")
 
 
 def window_menu_close(game):
+    game.wait_active()
     before = shown_top_windows(game.session)
     driver.key(game.session, "alt+space")
     wait_until(lambda: shown_top_windows(game.session) - before, 5, "the window menu")
