@@ -77,7 +77,8 @@ class Session:
         self._start_x_server()
         # Nothing to talk to, and nothing started on demand to make up for it.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.home, "no-bus")
-        self.env["LSAN_OPTIONS"] = "suppressions=" + NO_BUS_LEAKS
+        # Left out quietly: LeakSanitizer lists the suppressions it used otherwise.
+        self.env["LSAN_OPTIONS"] = f"suppressions={NO_BUS_LEAKS}:print_suppressions=0"
 
     def start(self):
         self._start_x_server()
