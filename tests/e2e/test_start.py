@@ -74,7 +74,7 @@ class StartTest(E2ETestCase):
                 self.assertEqual((x - left, y - top, width, height)[:len(place)], place)
 
     def test_first_button_has_the_focus(self):
-        self.assertTrue(a11y.has_state(self.game.main_window(), "active"))
+        self.game.wait_active()  # the window manager activates it in its own time
         self.assertTrue(a11y.has_state(self.game.push_button("Nuovo numero segreto"), "focused"))
         self.assertFalse(a11y.has_state(self.game.push_button("Proponi un numero"), "focused"))
 

@@ -8,7 +8,9 @@ import driver
 import layout
 import shots
 from base import E2ETestCase
+from game import PAINT_TIMEOUT
 from messages import CHANGED, ENTRY_CAPTION, EQUAL, GREATER, PROMPT, SMALLER, TITLE
+from waiting import wait_steady
 
 RED, YELLOW = (255, 0, 0), (255, 255, 0)
 BUTTON_FACE = "button face"  # measured on a dialog, which wears that colour
@@ -89,7 +91,7 @@ class GuessTurnTest(E2ETestCase):
                 driver.move_to(self.session, *POINTER_PARK)
                 image = self.game.wait_background(expected)
                 self.check_step(image, expected, f"{number + 1:02}-after-turn-{number}")
-                looks = self.check_buttons_and_picture_unchanged(image, looks)
+                looks = self.check_buttons_and_picture_unchanged(looks)
             except AssertionError as error:
                 # Each turn builds on the ones before: the first failure ends the test.
                 raise AssertionError(f"turn {number} ({turn.name}): {error}") from None
@@ -131,12 +133,19 @@ class GuessTurnTest(E2ETestCase):
             self.assertGreater(share, 0.5, f"label {label!r}")
         shots.save(image.crop(self.game.program.frame_rect()), shot_name)
 
-    def check_buttons_and_picture_unchanged(self, image, reference):
+    def check_buttons_and_picture_unchanged(self, reference):
         """The push buttons and the picture look the same whatever the colour.
-        Compared from the first turn on, with the focus always on Button2."""
+        Compared from the first turn on, with the focus always on Button2, once
+        the window is active again and the pointer has left it: the focus frame
+        and the hover look follow the colour by a few paints under load."""
         parts = {"Button1": inside(layout.BUTTON1), "Button2": inside(layout.BUTTON2),
                  "picture": PICTURE_BITMAP}
-        now = {name: self.game.client_crop(image, rect).rgb for name, rect in parts.items()}
+
+        def looks():
+            image = self.game.grab()
+            return {name: self.game.client_crop(image, rect).rgb for name, rect in parts.items()}
+        self.game.wait_active()
+        now = wait_steady(looks, PAINT_TIMEOUT, "the buttons and the picture to settle")
         if reference:
             for name in parts:
                 self.assertTrue(now[name] == reference[name], f"{name} looks different")
