@@ -20,6 +20,7 @@ class KeyboardTest(E2ETestCase):
     def setUp(self):
         super().setUp()
         self.game = self.start_game()
+        self.game.wait_active()  # keys go to the active window only
 
     def focus_is_on(self, name):
         other = GUESS if name == NEW_SECRET else NEW_SECRET
