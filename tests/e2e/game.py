@@ -88,8 +88,10 @@ class Game:
         driver.click_at(self.session, *self.to_screen(x + width // 2, y + height // 2))
 
     def wait_active(self, timeout=DIALOG_TIMEOUT):
-        """Waits until the main window is the active one, as the window
-        manager's keys (Alt+F4, Alt+Space) act on the active window."""
+        """Waits until the main window is the active one, which the window
+        manager makes it in its own time: keys, its own (Alt+F4, Alt+Space)
+        and the program's, go to the active window, and the focus frame
+        shows only there."""
         wait_until(lambda: a11y.has_state(self.main_window(), "active"), timeout,
                    "the main window to be active")
 
