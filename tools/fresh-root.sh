@@ -19,14 +19,12 @@ set -euo pipefail
 suite=${SUITE:-bookworm}
 [ $# -gt 0 ] || set -- ./run-tests.sh
 [ "$(id -u)" -eq 0 ] || { echo "fresh-root: run me as root (mmdebstrap and chroot need it)" >&2; exit 2; }
+"$(dirname "$0")/install-root-tools.sh" || exit 1
 project=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
 commit=$(git -C "$project" rev-parse HEAD)
 if [ -n "$(git -C "$project" status --porcelain --untracked-files=no)" ]; then
   echo "fresh-root: uncommitted changes stay out of the root; it holds ${commit:0:7}" >&2
 fi
-command -v mmdebstrap >/dev/null || {
-  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq mmdebstrap >/dev/null
-}
 
 stamp() {
   local line
