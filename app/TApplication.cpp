@@ -5,6 +5,7 @@
 #include "desktop/ApplicationTitle.h"
 #include "desktop/DibImage.h"
 #include "desktop/Title.h"
+#include "desktop/WaylandFrameWait.h"
 #include "desktop/WindowAccessibility.h"
 #include "ErrorReports.h"
 #include "QuitSignals.h"
@@ -34,6 +35,7 @@ TApplication::TApplication(const char* programPath)
     SetErrorReport(ReportActionError);
     InstallControlAccessibility();
     InstallWindowAccessibility();
+    WaitForOwedFramesOnHiding();
     quitSignals_ = std::make_unique<QuitSignals>([this] { Terminate(); });
 }
 

@@ -1,7 +1,8 @@
 #include "dialogs/DialogCaption.h"
 
+#include "desktop/WaylandCompositor.h"
+
 #include <QDialog>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -103,5 +104,5 @@ void DrawOwnCaption(QDialog& dialog)
 
 bool DialogsNeedOwnCaption()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return OnWayland();
 }
