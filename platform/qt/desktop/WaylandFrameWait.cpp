@@ -6,12 +6,14 @@
 #include <QEvent>
 #include <QObject>
 #include <QPlatformSurfaceEvent>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -88,7 +90,51 @@ protected:
     }
 };
 
+// Qt delivers a window's update request once the frame it owes has come
+// (at once when none is owed): the request asked for here tells when the
+// last frame is shown. It is taken, not passed on, so that nothing is
+// drawn; `then` runs from the event loop, outside Qt's frame handling.
+class LastFrameWatch : public QObject {
+public:
+    LastFrameWatch(QWindow& window, std::function<void()> then) : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+        QTimer::singleShot(kFrameWaitMs, this, &LastFrameWatch::Finish);
+        window.requestUpdate();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        QMetaObject::invokeMethod(this, &LastFrameWatch::Finish, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    void Finish()
+    {
+        if (!then_)
+            return;
+        const std::function<void()> then = std::exchange(then_, {});
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> then_;
+};
+
 } // namespace
+
+void AfterLastFrameShown(QWindow& window, std::function<void()> then)
+{
+    if (!OnWayland()) {
+        then();
+        return;
+    }
+    new LastFrameWatch(window, std::move(then)); // owned by the window
+}
 
 void WaitForOwedFramesOnHiding()
 {

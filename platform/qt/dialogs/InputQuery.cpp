@@ -3,6 +3,7 @@
 #include "dialogs/DialogButton.h"
 #include "dialogs/DialogFrame.h"
 #include "dialogs/FieldLabel.h"
+#include "dialogs/ModalDialog.h"
 #include "dialogs/PlainTextLabel.h"
 
 #include <QDialog>
@@ -84,7 +85,7 @@ QPushButton* AddButtons(QDialog& dialog, QVBoxLayout& layout)
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& value)
 {
-    QDialog dialog;
+    ModalDialog dialog;
     SetUpDialogFrame(dialog, caption);
     auto* layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);

@@ -5,6 +5,7 @@
 #include "desktop/WindowAccessibility.h"
 #include "dialogs/DialogButton.h"
 #include "dialogs/DialogFrame.h"
+#include "dialogs/ModalDialog.h"
 #include "dialogs/PlainTextLabel.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ struct BoxKind {
 
 // A message, an optional icon at its left and a single OK that both confirms
 // and cancels. Built without QMessageBox, which may sound an alert.
-class MessageDialog : public QDialog {
+class MessageDialog : public ModalDialog {
 public:
     // `spokenText` is what assistive technology reads instead of `text`.
     MessageDialog(const QString& caption, const QString& text, const QString& spokenText, const BoxKind& kind)
