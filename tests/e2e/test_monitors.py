@@ -1,0 +1,155 @@
+"""Several monitors on X11: each dialog opens centred on the monitor of the
+game window, before and after the player drags the game to another one,
+and a message box wraps its text at half the width of the primary monitor,
+whichever monitor it opens on.
+
+Xvfb keeps no RandR monitor, so this module runs on an X server of its own:
+Xorg with the dummy video driver (session.py). The primary monitor is narrow,
+not at the origin, and not the one the game opens on."""
+
+import time
+
+import numpy
+
+import a11y
+import driver
+import layout
+import monitors
+import placement
+import screen
+import session
+import shots
+from base import E2ETestCase
+from messages import CHANGED, ENTRY_CAPTION, EQUAL, NOT_AN_INTEGER, TITLE
+from monitors import Monitor
+from waiting import wait_until
+
+LAYOUT = [
+    Monitor("wide", 0, 0, 1920, 1080, False),     # where the game opens
+    Monitor("narrow", 1920, 0, 320, 480, True),   # the primary one
+    Monitor("third", 2240, 0, 1280, 1024, False),  # where the player drags the game
+]
+# Pixels of text on a dialog's face: darker than this in every channel.
+INK = 110
+DRAG_STEPS = 24
+DRAG_STEP_PAUSE = 0.02  # seconds between two moves, as a hand drags
+MOVE_TIMEOUT = 10
+
+
+def text_lines(image):
+    """The rows of ink in an image of text, as (top, height, ink width):
+    each a line of text, or two whose letters touch. The ink width runs
+    from the first inked column to the last."""
+    ink = screen.pixels(image).max(axis=2) < INK
+    rows = numpy.flatnonzero(ink.any(axis=1))
+    lines = []
+    for top, height in (placement._runs(rows) if rows.size else []):
+        columns = numpy.flatnonzero(ink[top:top + height].any(axis=0))
+        lines.append((top, height, int(columns[-1] - columns[0] + 1)))
+    return lines
+
+
+class MonitorsTest(E2ETestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = session.Session(session.X11, LAYOUT)
+        cls.addClassCleanup(cls.session.stop)
+        cls.session.start()
+
+    def setUp(self):
+        super().setUp()
+        # As the X server holds them, not as this module asked.
+        self.monitors = {m.name: m for m in monitors.read(self.session)}
+        (self.primary,) = [m for m in self.monitors.values() if m.primary]
+
+    def monitor_of(self, rect):
+        """The monitor holding the centre of a rectangle."""
+        x, y = placement.centre(rect)
+        (found,) = [m for m in self.monitors.values() if m.contains(x, y)]
+        return found
+
+    def test_dialogs_follow_the_game_and_messages_wrap_at_half_the_primary(self):
+        game = self.start_game()
+        home = self.monitor_of(game.program.frame_rect())
+        self.assertEqual(home.name, "wide")
+        self.assertNotEqual(home, self.primary)
+        self.assertNotEqual((self.primary.x, self.primary.y), (0, 0))
+        self.play_dialogs(game, home, "before-drag")
+
+        self.drag_game_to(game, self.monitors["third"])
+        self.play_dialogs(game, self.monitors["third"], "after-drag")
+
+    def play_dialogs(self, game, monitor, when):
+        """A correct guess of 0 (the secret is 0 at start and 0 again after
+        the first draw) and an entry that is no number: the entry dialog, the
+        two message boxes and the error report, each checked on `monitor`."""
+        game.wait_active()
+        game.click(layout.BUTTON2)
+        self.check_placed(game, game.next_dialog(ENTRY_CAPTION), monitor, f"{when}-entry")
+        driver.key(game.session, "Return")  # the entry holds "0"
+        for text, name in ((EQUAL.format(0), "equal"), (CHANGED, "changed")):
+            self.check_message(game, game.next_dialog(TITLE), text, monitor, f"{when}-{name}")
+            driver.key(game.session, "Return")
+        game.wait_active()
+        game.click(layout.BUTTON2)
+        entry = game.next_dialog(ENTRY_CAPTION)
+        driver.type_text(game.session, "abc")
+        driver.key(game.session, "Return")
+        entry.wait_closed()
+        report = game.next_dialog(TITLE)
+        self.check_message(game, report, NOT_AN_INTEGER.format("abc"), monitor, f"{when}-error")
+        driver.key(game.session, "Return")
+        report.wait_closed()
+
+    def check_placed(self, game, dialog, monitor, shot):
+        """The dialog lies centred on `monitor`: its client area, as the X
+        server has it, and its face on the screen. Returns the screenshot."""
+        with self.subTest(dialog=shot):
+            rect = game.program.client_rect(dialog.window_id())
+            image = game.grab()
+            shots.save(image.crop(monitor.rect), f"monitors-{shot}")
+            self.assertTrue(placement.is_inside(rect, monitor.rect), f"{rect} is not on {monitor}")
+            self.assertTrue(placement.is_centred_on(rect, monitor.rect),
+                            f"{rect} is not centred on {monitor}")
+            # Drawn there: the face fills the client area's corner.
+            face = image.crop((rect[0], rect[1], 4, 4)).commonest()
+            self.assertEqual(face[1], 1.0, f"the dialog's corner is not plain at {rect}")
+        return image
+
+    def check_message(self, game, box, text, monitor, shot):
+        """A message box on `monitor` whose text runs no wider than half the
+        primary monitor: the label as accessibility reports it, and every
+        line of ink on the screen."""
+        self.assertEqual(box.message(), text)
+        image = self.check_placed(game, box, monitor, shot)
+        half = self.primary.width // 2
+        label = a11y.extents(a11y.find_one(box.node, "label"))
+        lines = text_lines(image.crop(label))
+        print(f"{shot}: box {game.program.client_rect(box.window_id())}, text {label}, "
+              f"lines of ink {[width for _, _, width in lines]}", flush=True)
+        with self.subTest(message=shot):
+            self.assertTrue(lines, f"no text drawn in {label}")
+            self.assertLessEqual(label[2], half, f"the text is {label[2]} px wide")
+            widest = max(width for _, _, width in lines)
+            self.assertLessEqual(widest, half, f"a line of text is {widest} px wide")
+
+    def drag_game_to(self, game, monitor):
+        """Drags the game by its title bar, with the pointer, until its frame
+        lies on `monitor`."""
+        x, y, width, _ = game.program.frame_rect()
+        _, _, top, _ = game.program.frame_extents()
+        grab_x, grab_y = x + width // 3, y + top // 2
+        target_x = monitor.x + (monitor.width - width) // 2 + (grab_x - x)
+        target_y = grab_y + 60
+        driver.move_to(self.session, grab_x, grab_y)
+        self.session.run("xdotool", "mousedown", "1")
+        try:
+            for step in range(1, DRAG_STEPS + 1):
+                driver.move_to(self.session, grab_x + (target_x - grab_x) * step // DRAG_STEPS,
+                               grab_y + (target_y - grab_y) * step // DRAG_STEPS)
+                time.sleep(DRAG_STEP_PAUSE)
+        finally:
+            self.session.run("xdotool", "mouseup", "1")
+        wait_until(lambda: self.monitor_of(game.program.frame_rect()) == monitor, MOVE_TIMEOUT,
+                   f"the game to lie on {monitor.name}")
+        shots.save(game.grab().crop(monitor.rect), "monitors-dragged")
