@@ -18,6 +18,16 @@ class Monitor(collections.namedtuple("Monitor", "name x y width height primary")
         return self.x <= x < self.x + self.width and self.y <= y < self.y + self.height
 
 
+# Three monitors side by side, each of its own size: the game opens on the
+# wide one at the left; the primary is a narrow one, not at the origin; the
+# player drags the game across it to the third.
+SIDE_BY_SIDE = [
+    Monitor("wide", 0, 0, 1920, 1080, False),
+    Monitor("narrow", 1920, 0, 320, 480, True),
+    Monitor("third", 2240, 0, 1280, 1024, False),
+]
+
+
 def _mm(pixels):
     return round(pixels * MM_PER_INCH / DPI)
 

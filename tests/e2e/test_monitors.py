@@ -7,8 +7,6 @@ Xvfb keeps no RandR monitor, so this module runs on an X server of its own:
 Xorg with the dummy video driver (session.py). The primary monitor is narrow,
 not at the origin, and not the one the game opens on."""
 
-import time
-
 import numpy
 
 import a11y
@@ -21,38 +19,44 @@ import session
 import shots
 from base import E2ETestCase
 from messages import CHANGED, ENTRY_CAPTION, EQUAL, NOT_AN_INTEGER, TITLE
-from monitors import Monitor
 from waiting import wait_until
 
-LAYOUT = [
-    Monitor("wide", 0, 0, 1920, 1080, False),     # where the game opens
-    Monitor("narrow", 1920, 0, 320, 480, True),   # the primary one
-    Monitor("third", 2240, 0, 1280, 1024, False),  # where the player drags the game
-]
 # Pixels of text on a dialog's face: darker than this in every channel.
 INK = 110
-DRAG_STEPS = 24
-DRAG_STEP_PAUSE = 0.02  # seconds between two moves, as a hand drags
 MOVE_TIMEOUT = 10
 
 
-def text_lines(image):
-    """The rows of ink in an image of text, as (top, height, ink width):
-    each a line of text, or two whose letters touch. The ink width runs
-    from the first inked column to the last."""
+def ink_bands(image):
+    """The bands of rows holding ink in an image of text, as (height, ink
+    width), the width from the first inked column to the last: a line of
+    text each, or two whose letters touch, or a line's descenders alone
+    where they come apart from it."""
     ink = screen.pixels(image).max(axis=2) < INK
     rows = numpy.flatnonzero(ink.any(axis=1))
-    lines = []
-    for top, height in (placement._runs(rows) if rows.size else []):
+    bands = []
+    for top, height in (placement.runs(rows) if rows.size else []):
         columns = numpy.flatnonzero(ink[top:top + height].any(axis=0))
-        lines.append((top, height, int(columns[-1] - columns[0] + 1)))
-    return lines
+        bands.append((height, int(columns[-1] - columns[0] + 1)))
+    return bands
+
+
+def on(monitor, rect):
+    """A rectangle of the screen, within a screenshot of `monitor`."""
+    x, y, width, height = rect
+    return (x - monitor.x, y - monitor.y, width, height)
+
+
+def onto(game, monitor):
+    """How far the game moves to stand in the middle of `monitor`'s width,
+    a little lower than it was."""
+    x, _, width, _ = game.program.frame_rect()
+    return monitor.x + (monitor.width - width) // 2 - x, 60
 
 
 class MonitorsTest(E2ETestCase):
     @classmethod
     def setUpClass(cls):
-        cls.session = session.Session(session.X11, LAYOUT)
+        cls.session = session.Session(session.X11, monitors.SIDE_BY_SIDE)
         cls.addClassCleanup(cls.session.stop)
         cls.session.start()
 
@@ -63,10 +67,9 @@ class MonitorsTest(E2ETestCase):
         (self.primary,) = [m for m in self.monitors.values() if m.primary]
 
     def monitor_of(self, rect):
-        """The monitor holding the centre of a rectangle."""
+        """The monitor holding the centre of a rectangle, if one does."""
         x, y = placement.centre(rect)
-        (found,) = [m for m in self.monitors.values() if m.contains(x, y)]
-        return found
+        return next((m for m in self.monitors.values() if m.contains(x, y)), None)
 
     def test_dialogs_follow_the_game_and_messages_wrap_at_half_the_primary(self):
         game = self.start_game()
@@ -76,7 +79,7 @@ class MonitorsTest(E2ETestCase):
         self.assertNotEqual((self.primary.x, self.primary.y), (0, 0))
         self.play_dialogs(game, home, "before-drag")
 
-        self.drag_game_to(game, self.monitors["third"])
+        self.drag_to(game, self.monitors["third"])
         self.play_dialogs(game, self.monitors["third"], "after-drag")
 
     def play_dialogs(self, game, monitor, when):
@@ -106,13 +109,13 @@ class MonitorsTest(E2ETestCase):
         server has it, and its face on the screen. Returns the screenshot."""
         with self.subTest(dialog=shot):
             rect = game.program.client_rect(dialog.window_id())
-            image = game.grab()
-            shots.save(image.crop(monitor.rect), f"monitors-{shot}")
+            image = screen.grab(self.session, monitor.rect)
+            shots.save(image, f"monitors-{shot}")
             self.assertTrue(placement.is_inside(rect, monitor.rect), f"{rect} is not on {monitor}")
             self.assertTrue(placement.is_centred_on(rect, monitor.rect),
                             f"{rect} is not centred on {monitor}")
             # Drawn there: the face fills the client area's corner.
-            face = image.crop((rect[0], rect[1], 4, 4)).commonest()
+            face = image.crop(on(monitor, (rect[0], rect[1], 4, 4))).commonest()
             self.assertEqual(face[1], 1.0, f"the dialog's corner is not plain at {rect}")
         return image
 
@@ -121,35 +124,23 @@ class MonitorsTest(E2ETestCase):
         primary monitor: the label as accessibility reports it, and every
         line of ink on the screen."""
         self.assertEqual(box.message(), text)
+        label = a11y.extents(a11y.find_one(box.node, "label"))
         image = self.check_placed(game, box, monitor, shot)
         half = self.primary.width // 2
-        label = a11y.extents(a11y.find_one(box.node, "label"))
-        lines = text_lines(image.crop(label))
+        bands = ink_bands(image.crop(on(monitor, label)))
+        lines = [width for height, width in bands if height >= placement.GLYPH_SIZE]
         print(f"{shot}: box {game.program.client_rect(box.window_id())}, text {label}, "
-              f"lines of ink {[width for _, _, width in lines]}", flush=True)
+              f"lines of ink {lines} px wide", flush=True)
         with self.subTest(message=shot):
             self.assertTrue(lines, f"no text drawn in {label}")
             self.assertLessEqual(label[2], half, f"the text is {label[2]} px wide")
-            widest = max(width for _, _, width in lines)
+            widest = max(width for _, width in bands)
             self.assertLessEqual(widest, half, f"a line of text is {widest} px wide")
 
-    def drag_game_to(self, game, monitor):
+    def drag_to(self, game, monitor):
         """Drags the game by its title bar, with the pointer, until its frame
         lies on `monitor`."""
-        x, y, width, _ = game.program.frame_rect()
-        _, _, top, _ = game.program.frame_extents()
-        grab_x, grab_y = x + width // 3, y + top // 2
-        target_x = monitor.x + (monitor.width - width) // 2 + (grab_x - x)
-        target_y = grab_y + 60
-        driver.move_to(self.session, grab_x, grab_y)
-        self.session.run("xdotool", "mousedown", "1")
-        try:
-            for step in range(1, DRAG_STEPS + 1):
-                driver.move_to(self.session, grab_x + (target_x - grab_x) * step // DRAG_STEPS,
-                               grab_y + (target_y - grab_y) * step // DRAG_STEPS)
-                time.sleep(DRAG_STEP_PAUSE)
-        finally:
-            self.session.run("xdotool", "mouseup", "1")
+        game.drag_title_bar(*onto(game, monitor))
         wait_until(lambda: self.monitor_of(game.program.frame_rect()) == monitor, MOVE_TIMEOUT,
                    f"the game to lie on {monitor.name}")
-        shots.save(game.grab().crop(monitor.rect), "monitors-dragged")
+        shots.save(screen.grab(self.session, monitor.rect), "monitors-dragged")
