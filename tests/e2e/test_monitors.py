@@ -136,6 +136,9 @@ class MonitorsTest(E2ETestCase):
             self.assertLessEqual(label[2], half, f"the text is {label[2]} px wide")
             widest = max(width for _, width in bands)
             self.assertLessEqual(widest, half, f"a line of text is {widest} px wide")
+            if len(lines) > 1:
+                # Wrapped there, not narrower: the first line fills most of it.
+                self.assertGreater(lines[0], half * 3 // 4, f"the first line is {lines[0]} px wide")
 
     def drag_to(self, game, monitor):
         """Drags the game by its title bar, with the pointer, until its frame
