@@ -67,7 +67,7 @@ Seen OpenFrom(QWidget& window, const DialogCase& c, const QString& text)
 class DialogOnWideScreen : public ::testing::TestWithParam<DialogCase> {};
 
 // The window the player uses is on the wide screen; the primary screen is
-// the narrow one, beside it. A text about 600 pixels long is wider than
+// the narrow one, beside it. A text some 800 pixels long is wider than
 // half the primary (320) and narrower than half the wide screen (1200).
 TEST_P(DialogOnWideScreen, OpensCentredThereAndWrapsMessagesAtHalfThePrimary)
 {
