@@ -36,6 +36,10 @@ test_packages=(
 # alone go in without their recommends, which are whole desktops
 # (plasma-desktop alone brings some 600 packages).
 desktop_packages=(mutter kwin-wayland kwin-x11 kwin-style-breeze)
+# Also for the tests: an X server of several monitors (Xvfb keeps none),
+# Xorg on the dummy video driver, laid out with xrandr. Without recommends
+# too: they would bring a login manager and xrandr's script interpreter.
+monitors_packages=(xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 bench_packages=(libbenchmark-dev xvfb)
 # Building the package (its build dependencies, GoogleTest among them), and
 # testing it as installed.
@@ -43,7 +47,7 @@ package_packages=(build-essential debhelper libgtest-dev git lintian autopkgtest
 no_recommends=()  # installed without their recommends
 for option in "$@"; do
   case "$option" in
-    --test) packages+=("${test_packages[@]}"); no_recommends+=("${desktop_packages[@]}") ;;
+    --test) packages+=("${test_packages[@]}"); no_recommends+=("${desktop_packages[@]}" "${monitors_packages[@]}") ;;
     --bench) packages+=("${bench_packages[@]}") ;;
     --package) packages+=("${package_packages[@]}") ;;
     *) echo "usage: $0 [--test] [--bench] [--package]" >&2; exit 2 ;;

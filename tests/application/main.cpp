@@ -13,7 +13,9 @@ TApplication& TheApplication()
 }
 
 // The program's own application object, on Qt's offscreen platform with two
-// screens of different sizes side by side: the narrow one is the primary.
+// screens of different sizes side by side: the narrow one, right of the wide
+// one, is the primary (the offscreen platform adds its screens in the order
+// of their names, and the first added is the primary).
 int main(int argc, char** argv)
 {
     UsePrivateDesktop(":configfile=" TWO_SCREENS_CONFIG);

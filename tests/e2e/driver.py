@@ -2,6 +2,7 @@
 
 import contextlib
 import subprocess
+import time
 
 import processes
 from waiting import wait_until
@@ -14,6 +15,20 @@ def click_at(session, x, y, button=1):
 
 def move_to(session, x, y):
     session.run("xdotool", "mousemove", str(x), str(y))
+
+
+def drag(session, start, end, steps=24, pause=0.02):
+    """Presses the left button at `start`, moves to `end` in `steps` even
+    steps, `pause` seconds apart, as a hand drags, and lets go there."""
+    (x0, y0), (x1, y1) = start, end
+    move_to(session, x0, y0)
+    session.run("xdotool", "mousedown", "1")
+    try:
+        for step in range(1, steps + 1):
+            move_to(session, x0 + (x1 - x0) * step // steps, y0 + (y1 - y0) * step // steps)
+            time.sleep(pause)
+    finally:
+        session.run("xdotool", "mouseup", "1")
 
 
 def click_centre(session, rect):

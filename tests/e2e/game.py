@@ -87,6 +87,14 @@ class Game:
         x, y, width, height = rect
         driver.click_at(self.session, *self.to_screen(x + width // 2, y + height // 2))
 
+    def drag_title_bar(self, dx, dy):
+        """Drags the window by (dx, dy) with the pointer, holding its title
+        bar a third of the way along (X11)."""
+        x, y, width, _ = self.program.frame_rect()
+        _, _, top, _ = self.program.frame_extents()
+        grab = (x + width // 3, y + top // 2)
+        driver.drag(self.session, grab, (grab[0] + dx, grab[1] + dy))
+
     def wait_active(self, timeout=DIALOG_TIMEOUT):
         """Waits until the main window is the active one, which the window
         manager makes it in its own time: keys, its own (Alt+F4, Alt+Space)

@@ -13,7 +13,7 @@ GLYPH_SIZE = 5
 CENTRE_TOLERANCE = 2
 
 
-def _runs(columns):
+def runs(columns):
     """(start, length) of the runs of consecutive numbers in a sorted array."""
     breaks = numpy.flatnonzero(numpy.diff(columns) > 1)
     starts = numpy.concatenate(([columns[0]], columns[breaks + 1]))
@@ -51,7 +51,7 @@ def close_box(image, title_bar):
     x, y, width, height = title_bar
     dark = screen.pixels(image.crop(title_bar)).max(axis=2) < DARK
     columns = numpy.flatnonzero(dark.any(axis=0))
-    for start, length in reversed(list(_runs(columns)) if columns.size else []):
+    for start, length in reversed(list(runs(columns)) if columns.size else []):
         rows = numpy.flatnonzero(dark[:, start:start + length].any(axis=1))
         inside = start + length < width and 0 < rows[0] and rows[-1] < height - 1
         if inside and length >= GLYPH_SIZE and rows[-1] - rows[0] + 1 >= GLYPH_SIZE:

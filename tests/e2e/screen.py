@@ -74,7 +74,8 @@ class _XImage(ctypes.Structure):
 
 
 _ALL_PLANES, _Z_PIXMAP, _LSB_FIRST = 0xFFFFFFFF, 2, 0
-# Xvfb's 24-bit screens: each pixel a 32-bit word, blue in its lowest byte.
+# The 24-bit screens of Xvfb and of Xorg's dummy driver: each pixel a 32-bit
+# word, blue in its lowest byte.
 _PIXEL_FORMAT = (32, _LSB_FIRST, 0xFF0000, 0xFF00, 0xFF)
 
 
@@ -96,17 +97,19 @@ def _xlib():
     return xlib
 
 
-def grab(session):
-    """A screenshot of the whole screen, read from the X server itself: a
-    quarter of the time a screenshot program takes."""
+def grab(session, rect=None):
+    """A screenshot of the whole screen, or of its rectangle `rect`, read
+    from the X server itself: a quarter of the time a screenshot program
+    takes."""
     xlib = _xlib()
     display = xlib.XOpenDisplay(session.env["DISPLAY"].encode())
     if not display:
         raise RuntimeError(f"cannot open the display {session.env['DISPLAY']}")
     try:
         number = xlib.XDefaultScreen(display)
-        width, height = xlib.XDisplayWidth(display, number), xlib.XDisplayHeight(display, number)
-        address = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), 0, 0, width, height,
+        x, y, width, height = rect or (0, 0, xlib.XDisplayWidth(display, number),
+                                       xlib.XDisplayHeight(display, number))
+        address = xlib.XGetImage(display, xlib.XDefaultRootWindow(display), x, y, width, height,
                                  _ALL_PLANES, _Z_PIXMAP)
         if not address:
             raise RuntimeError("the X server gave no image of the screen")

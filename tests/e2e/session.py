@@ -1,6 +1,7 @@
 """A private desktop for the tests, started once per test process and shared
 by all its tests: a session bus and an accessibility bus, and the display
-servers of the platform under test. On X11: Xvfb and openbox. On Wayland:
+servers of the platform under test. On X11: Xvfb and openbox, or Xorg with
+the dummy video driver where a test needs several monitors. On Wayland:
 weston on its X11 backend inside Xvfb, so that screenshots and input go
 through the X server as on X11. The desktops players run are started the
 same way: GNOME's mutter and KDE's KWin, each as the window manager of the
@@ -14,6 +15,7 @@ import select
 import shutil
 import tempfile
 
+import monitors
 import processes
 import screen
 from waiting import wait_steady, wait_until
@@ -22,6 +24,10 @@ SCREEN_SIZE = (1280, 1024)
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
 WESTON_CONFIG = os.path.join(HERE, "weston.ini")
+XORG_CONFIG = os.path.join(HERE, "xorg-dummy.conf")
+# The server itself, not Debian's wrapper, which would hand it to Xorg.wrap
+# where xserver-xorg-legacy is installed.
+XORG = "/usr/lib/xorg/Xorg"
 # What Qt itself leaves at exit when there is no session bus.
 NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
@@ -50,8 +56,11 @@ def _read_line(stream_fd, timeout, what):
 
 
 class Session:
-    def __init__(self, platform=X11):
+    def __init__(self, platform=X11, layout=None):
+        """`layout`, a list of monitors.Monitor, makes the X server Xorg
+        holding those RandR monitors instead of Xvfb."""
         self.platform = platform
+        self.layout = layout
         self._children = []  # started first, stopped last
         self.home = tempfile.mkdtemp(prefix="trambello-e2e-")
         runtime = os.path.join(self.home, "runtime")
@@ -126,6 +135,12 @@ class Session:
         return child
 
     def _start_x_server(self):
+        if self.layout:
+            self._start_xorg()
+        else:
+            self._start_xvfb()
+
+    def _start_xvfb(self):
         # -noreset: a server that resets when its last client leaves would
         # drop the properties the bus launcher and openbox put on the root.
         # -r: no key repeat, so a key held down stays one press and one release.
@@ -135,6 +150,22 @@ class Session:
                         "-nolisten", "tcp", "-noreset", "-r"],
             "Xvfb")
         self.env["DISPLAY"] = ":" + display
+
+    def _start_xorg(self):
+        """Xorg on the dummy driver, with the session's monitors. Xvfb accepts
+        `xrandr --setmonitor` and keeps nothing of it. Runs as root or as any
+        user: -sharevts -novtswitch -keeptty leave the machine's consoles
+        alone (as root Xorg would otherwise take a free one and switch to it),
+        and -configdir keeps the machine's own settings out."""
+        config_dir = os.path.join(self.home, "xorg.conf.d")
+        os.mkdir(config_dir)
+        display = self._start_and_read(
+            lambda fd: [XORG, "-displayfd", str(fd), "-config", XORG_CONFIG, "-configdir", config_dir,
+                        "-logfile", os.path.join(self.home, "Xorg.log"), "-nolisten", "tcp",
+                        "-noreset", "-r", "-sharevts", "-novtswitch", "-keeptty"],
+            "Xorg")
+        self.env["DISPLAY"] = ":" + display
+        monitors.lay_out(self, self.layout)
 
     def _start_weston(self):
         # Its X11 backend draws into one window covering the X screen; only

@@ -6,6 +6,8 @@ X server with openbox drawing the frame; the dark and high-contrast palettes
 come through qt6ct, as a player would set them. Then the game with its entry
 dialog open on GNOME and on KDE Plasma, each on Wayland: mutter's and KWin's
 own compositors, nested in the virtual X server as in the end-to-end tests.
+And an error report on the third of three monitors, where the player has
+dragged the game, on the end-to-end tests' X server of several monitors.
 
     tools/screenshots/take.py [path/to/trambello [name...]]   (default: build/app/trambello, all)
 
@@ -21,10 +23,11 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 
 import driver  # noqa: E402
 import layout  # noqa: E402
+import monitors  # noqa: E402
 import screen  # noqa: E402
 import session  # noqa: E402
 from game import Game  # noqa: E402
-from messages import ENTRY_CAPTION  # noqa: E402
+from messages import ENTRY_CAPTION, TITLE  # noqa: E402
 from program import Program  # noqa: E402
 
 OUT = os.path.join(ROOT, "docs", "screenshots")
@@ -46,6 +49,8 @@ DESKTOP_SHOTS = {
     "gnome-wayland": session.GNOME_WAYLAND,
     "kde-wayland": session.KDE_WAYLAND,
 }
+# name: the monitor, of monitors.SIDE_BY_SIDE, the game is dragged to
+MONITOR_SHOTS = {"monitors": "third"}
 DESKTOP_MARGIN = 24  # pixels of the desktop kept around the window
 POINTER_PARK = (1270, 1014)  # off the windows, on the default screen
 DIALOG_TIMEOUT = 10
@@ -115,11 +120,45 @@ def take_on_desktop(executable, name, platform):
         desktop.stop()
 
 
+def take_on_monitors(executable, name, monitor_name):
+    """The game dragged onto a monitor that is not the primary one, with
+    the error report for "abc" open: centred on that monitor, its text
+    wrapped at half the narrow primary monitor's width."""
+    desktop = session.Session(session.X11, monitors.SIDE_BY_SIDE)
+    try:
+        desktop.start()
+        (monitor,) = [m for m in monitors.read(desktop) if m.name == monitor_name]
+        game = Game(desktop, executable)
+        try:
+            x, _, width, _ = game.program.frame_rect()
+            game.drag_title_bar(monitor.x + (monitor.width - width) // 2 - x, 60)
+            for _ in range(DIALOG_TIMEOUT * 4):
+                if monitor.contains(*game.program.frame_rect()[:2]):
+                    break
+                time.sleep(0.25)
+            game.click(layout.BUTTON2)
+            game.program.find_window(ENTRY_CAPTION, DIALOG_TIMEOUT)
+            driver.type_text(desktop, "abc")
+            driver.key(desktop, "Return")
+            game.program.find_window(TITLE, DIALOG_TIMEOUT)
+            driver.move_to(desktop, monitor.x + monitor.width - 10, monitor.y + monitor.height - 10)
+            path = os.path.join(OUT, name + ".png")
+            settled_shot(desktop, monitor.rect).save_png(path)
+            print(path)
+        finally:
+            game.stop()
+    finally:
+        desktop.stop()
+
+
 def main():
     executable = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "app", "trambello"))
     os.environ["TRAMBELLO_EXE"] = executable
-    wanted = set(sys.argv[2:]) or set(SHOTS) | set(DESKTOP_SHOTS)
+    wanted = set(sys.argv[2:]) or set(SHOTS) | set(DESKTOP_SHOTS) | set(MONITOR_SHOTS)
     os.makedirs(OUT, exist_ok=True)
+    for name, monitor_name in MONITOR_SHOTS.items():
+        if name in wanted:
+            take_on_monitors(executable, name, monitor_name)
     for name, platform in DESKTOP_SHOTS.items():
         if name in wanted:
             take_on_desktop(executable, name, platform)

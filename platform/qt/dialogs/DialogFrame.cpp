@@ -64,11 +64,24 @@ void SetUpDialogFrame(QDialog& dialog, const QString& caption)
         DrawOwnCaption(dialog);
 }
 
+namespace {
+
+// With no screen connected there is no half to keep to.
+int HalfWidthOf(const QScreen* screen)
+{
+    return screen ? screen->geometry().width() / 2 : QWIDGETSIZE_MAX;
+}
+
+} // namespace
+
 int HalfScreenWidth(const QDialog& dialog)
 {
-    // With no screen connected there is no half to keep to.
-    const QScreen* screen = dialog.screen();
-    return screen ? screen->geometry().width() / 2 : QWIDGETSIZE_MAX;
+    return HalfWidthOf(dialog.screen());
+}
+
+int HalfPrimaryScreenWidth()
+{
+    return HalfWidthOf(QGuiApplication::primaryScreen());
 }
 
 void FixSizeAndCentre(QDialog& dialog)

@@ -11,9 +11,14 @@ class QDialog;
 // player was using: measure it on `dialog.screen()`.
 void SetUpDialogFrame(QDialog& dialog, const QString& caption);
 
-// Half the width of the dialog's screen: the widest its text may run; with
-// no screen, as wide as a widget can be.
+// Half the width of the dialog's own screen: the widest the entry dialog's
+// prompt may run, so that the dialog fits the monitor it opens on; with no
+// screen, as wide as a widget can be.
 int HalfScreenWidth(const QDialog& dialog);
+
+// Half the width of the primary screen: where a message box wraps its text,
+// on whichever monitor it opens; with no screen, as wide as a widget can be.
+int HalfPrimaryScreenWidth();
 
 // Freezes the dialog at the size its layout asks for and centres it on its
 // screen.

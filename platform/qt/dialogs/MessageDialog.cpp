@@ -68,7 +68,8 @@ private:
 
     QLabel* TextLabel(const QString& text, const QString& spokenText)
     {
-        QLabel* label = NewPlainTextLabel(this, text, HalfScreenWidth(*this));
+        // Wrapped at half the primary monitor's width, even on a wider one.
+        QLabel* label = NewPlainTextLabel(this, text, HalfPrimaryScreenWidth());
         label->setObjectName(QStringLiteral("text"));
         label->setAccessibleName(spokenText);
         return label;

@@ -28,6 +28,10 @@ TEST(DialogWithoutScreen, TakesItsTextOnOneLineAndStaysWhereItIs)
     const QLabel* label = NewPlainTextLabel(&dialog, text, HalfScreenWidth(dialog));
     EXPECT_FALSE(label->wordWrap());
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
+    // Nor half of a primary screen, where message boxes wrap.
+    const QLabel* message = NewPlainTextLabel(&dialog, text, HalfPrimaryScreenWidth());
+    EXPECT_FALSE(message->wordWrap());
+    EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(text));
 
     // Nowhere to centre it.
     dialog.move(10, 20);
