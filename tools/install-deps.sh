@@ -19,7 +19,8 @@ packages=(
 # The tests: GoogleTest; the end-to-end tests' X server, window manager,
 # Wayland compositor, sound server, input, screenshots (read from the X
 # server through libX11, compared with numpy) and accessibility; the
-# fuzzer's clang; the install, package and hardening checks.
+# fuzzer's clang; the install, package and hardening checks; gdb, for the
+# stacks of a program that did not end when it should have.
 test_packages=(
   libgtest-dev
   xvfb xdotool x11-utils xclip openbox wmctrl libx11-6 python3-numpy
@@ -30,6 +31,7 @@ test_packages=(
   desktop-file-utils appstream
   qt6ct
   orca speech-dispatcher
+  gdb
 )
 # Also for the tests: the desktops players run, GNOME's mutter and KDE's
 # KWin with its usual Breeze title bars, each on Wayland and on X11. These

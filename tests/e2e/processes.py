@@ -39,3 +39,18 @@ def run(argv, env, timeout=10, check=True):
     if check and result.returncode != 0:
         raise RuntimeError(f"{argv} failed ({result.returncode}): {result.stderr.strip()}")
     return result.stdout
+
+
+def backtrace(pid):
+    """Every thread's stack of a running process, read by gdb, to show where
+    a program that should have ended is: hung on a lock, or still busy (the
+    sanitizer's leak check on a loaded machine)."""
+    try:
+        result = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 15"],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=120)
+    except FileNotFoundError:
+        return "(gdb is not installed: no backtrace)"
+    except subprocess.TimeoutExpired:
+        return "(gdb did not finish in 120 s)"
+    frames = [line for line in result.stdout.splitlines() if line.startswith(("Thread ", "#"))]
+    return "\n".join(frames) or result.stderr.strip()

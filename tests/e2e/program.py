@@ -111,7 +111,8 @@ class Program:
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError(f"the program did not exit within {timeout} s") from None
+            raise AssertionError(f"the program did not exit within {timeout} s; where its threads "
+                                 f"were:\n{processes.backtrace(self.process.pid)}") from None
 
     def expect_end(self, code, *lines):
         """This run is to end with exit code `code`, printing lines that the
