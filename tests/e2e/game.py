@@ -6,6 +6,7 @@ import a11y
 import driver
 import screen
 from layout import EMPTY_SPOT
+from messages import WINDOW_CAPTION
 from program import Program
 from wayland_program import WaylandProgram
 from waiting import wait_until
@@ -104,7 +105,7 @@ class Game:
                    "the main window to be active")
 
     def main_window(self):
-        return a11y.find_one(self.app, "frame", "TRAMBELLO")
+        return a11y.find_one(self.app, "frame", WINDOW_CAPTION)
 
     def push_button(self, name):
         return a11y.find_one(self.main_window(), "push button", name)

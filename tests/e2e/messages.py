@@ -3,6 +3,7 @@ the comparison symbols on the screen (">", "<", "=") reach a screen reader
 in words."""
 
 TITLE = "trambello"
+WINDOW_CAPTION = "TRAMBELLO"
 ENTRY_CAPTION = "Proponi un numero"
 PROMPT = "Scrivi il numero :"
 EQUAL = "OK, il numero segreto è uguale a {}"

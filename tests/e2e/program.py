@@ -6,9 +6,9 @@ import subprocess
 
 import processes
 import program_end
+from messages import WINDOW_CAPTION
 from waiting import wait_until
 
-CAPTION = "TRAMBELLO"
 START_TIMEOUT = 20
 # How long every wait for the program to end allows, whether a test ends
 # it or waits for it to end by itself: the program ends at once, but the
@@ -55,8 +55,8 @@ class Program:
     def window(self):
         """The X window id of the main window, once it is mapped."""
         if self._window is None:
-            self._window = wait_until(lambda: self._find_window(CAPTION), START_TIMEOUT,
-                                      f"the {CAPTION} window of pid {self.pid}")
+            self._window = wait_until(lambda: self._find_window(WINDOW_CAPTION), START_TIMEOUT,
+                                      f"the {WINDOW_CAPTION} window of pid {self.pid}")
         return self._window
 
     def find_window(self, name, timeout):

@@ -6,7 +6,8 @@ import a11y
 import driver
 import layout
 from base import E2ETestCase
-from messages import CHANGED, ENTRY_CAPTION, EQUAL, GREATER, NOT_AN_INTEGER, PROMPT, SMALLER, TITLE
+from messages import (CHANGED, ENTRY_CAPTION, EQUAL, GREATER, NOT_AN_INTEGER, PROMPT, SMALLER, TITLE,
+                      WINDOW_CAPTION)
 from turns import play_turn
 
 LEGEND = ["maggiore", "minore", "uguale", "(maggiore)", "(minore)", "(uguale)"]
@@ -28,7 +29,7 @@ class ScreenReaderTest(E2ETestCase):
 
     def test_main_window_is_a_frame_named_by_its_caption(self):
         roles = [(a11y.role(w), w.name) for w in a11y.top_windows(self.game.app)]
-        self.assertEqual(roles, [("frame", "TRAMBELLO")])
+        self.assertEqual(roles, [("frame", WINDOW_CAPTION)])
         labels = [n.name for n in a11y.find_all(self.game.main_window(), "label")]
         self.assertEqual(labels[:len(LEGEND)], LEGEND)
 

@@ -7,6 +7,7 @@ import a11y
 import layout
 from base import E2ETestCase
 from game import Game
+from messages import WINDOW_CAPTION
 
 FRAME = (274, 157, 499, 390)
 
@@ -55,8 +56,8 @@ class StartTest(E2ETestCase):
 
     def test_caption_and_class(self):
         out = self.xprop("WM_NAME", "_NET_WM_NAME", "WM_CLASS")
-        self.assertIn('WM_NAME = "TRAMBELLO"', out)
-        self.assertIn('_NET_WM_NAME = "TRAMBELLO"', out)
+        self.assertIn(f'WM_NAME = "{WINDOW_CAPTION}"', out)
+        self.assertIn(f'_NET_WM_NAME = "{WINDOW_CAPTION}"', out)
         self.assertIn('WM_CLASS = "trambello", "trambello"', out)
 
     def test_icon_has_a_drawn_32x32_image(self):

@@ -6,7 +6,7 @@ import tempfile
 
 import program
 from base import E2ETestCase
-from messages import CHANGED, EQUAL
+from messages import CHANGED, EQUAL, WINDOW_CAPTION
 from turns import play_turn
 
 
@@ -20,4 +20,4 @@ class TitleFromFileNameTest(E2ETestCase):
         self.assertEqual(game.app.name, "Guess")
         self.assertEqual(play_turn(game, None, 2, caption="Guess"), [EQUAL.format(0), CHANGED])
         # The main window keeps its own caption.
-        self.assertEqual(game.main_window().name, "TRAMBELLO")
+        self.assertEqual(game.main_window().name, WINDOW_CAPTION)
