@@ -11,8 +11,8 @@ import driver
 import layout
 import shots
 from base import E2ETestCase
-from messages import CHANGED, ENTRY_CAPTION, EQUAL, GREATER, NOT_AN_INTEGER, PROMPT, SMALLER, TITLE
-from program import CAPTION
+from messages import (CHANGED, ENTRY_CAPTION, EQUAL, GREATER, NOT_AN_INTEGER, PROMPT, SMALLER, TITLE,
+                      WINDOW_CAPTION)
 from turns import play_turn
 from waiting import wait_until
 
@@ -37,10 +37,7 @@ def click_chiudi(game):
 
 
 def click_close_box(game):
-    # Qt's own decoration: an 18 pixel close box 8 pixels from the right
-    # edge, in the middle of the 30 pixel title bar.
-    x, y, width, _ = game.program.decorated_rect()
-    driver.click_at(game.session, x + width - 8 - 9, y + 15)
+    driver.click_at(game.session, *game.program.close_box_centre())
 
 
 def send_sigterm(game):
@@ -59,7 +56,7 @@ class WaylandGameTest(E2ETestCase):
         return super().start_game(path)
 
     def main_toplevel(self, toplevels):
-        mains = [t for t in toplevels if t.title == CAPTION]
+        mains = [t for t in toplevels if t.title == WINDOW_CAPTION]
         self.assertEqual(len(mains), 1, "one main window")
         return mains[0]
 

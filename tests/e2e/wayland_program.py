@@ -9,6 +9,7 @@ import numpy
 
 import program_end
 import screen
+from messages import WINDOW_CAPTION
 from program import START_TIMEOUT, Program
 from session import WESTON_BACKGROUND as BACKGROUND
 from waiting import wait_steady, wait_until
@@ -123,13 +124,13 @@ class WaylandProgram(Program):
         if self._window is None:
             self._bounds = wait_steady(self._drawn_bounds, START_TIMEOUT,
                                        f"the window of pid {self.pid} on the screen")
-            main = next(t for t in self.toplevels() if t.title == "TRAMBELLO")
+            main = next(t for t in self.toplevels() if t.title == WINDOW_CAPTION)
             self._window = client_area(self._bounds, main.geometry)
         return self._window
 
     def _drawn_bounds(self):
         self._check_alive()
-        if not any(t.title == "TRAMBELLO" for t in self.toplevels()):
+        if not any(t.title == WINDOW_CAPTION for t in self.toplevels()):
             return None
         return window_bounds(screen.grab(self.session), getattr(self.session, "empty_screen", None))
 
@@ -142,6 +143,15 @@ class WaylandProgram(Program):
         """The main window with the decorations around it, Qt's or the compositor's."""
         self.window()
         return self._bounds
+
+    def close_box_centre(self, window=None):
+        """Where Qt's own decoration, drawn where the compositor leaves
+        decorations to the client (weston), puts the main window's close box:
+        18 pixels wide, 8 pixels from the right edge, in the middle of the
+        30 pixel title bar."""
+        assert window is None, "only the main window's bounds are known"
+        x, y, width, _ = self.decorated_rect()
+        return x + width - 8 - 9, y + 15
 
     def find_window(self, name, timeout):
         """The toplevel titled `name` the program has shown and not yet destroyed."""
