@@ -1,5 +1,6 @@
 #include "ScriptedTurns.h"
 
+#include "ExpectedTexts.h"
 #include "TurnSteps.h"
 
 #include "controls/TButton.h"
@@ -12,15 +13,12 @@
 
 namespace {
 
-// What the boxes say, word for word: a number follows the first three.
-const QString kSecretIsGreater = QStringLiteral(" Il numero segreto è > di ");
-const QString kSecretIsLess = QStringLiteral("Il numero segreto è < di ");
-const QString kGuessed = QStringLiteral("OK, il numero segreto è = ");
-const QString kSecretChanged = QStringLiteral("Numero segreto cambiato, ora puoi riprovare");
+using namespace ExpectedTexts;
 
-QString Said(const QString& text, int number)
+// A box that shows a number: the text made for it, as a QString.
+QString Said(std::string (*text)(std::string_view), int number)
 {
-    return text + QString::number(number);
+    return Q(text(std::to_string(number)));
 }
 
 } // namespace
@@ -44,15 +42,15 @@ ScriptedTurns::Turn ScriptedTurns::Next(int turn) const
     switch (turn % 5) {
     case 0: // a cancelled entry guesses 0, the lowest secret there is
         return {"cancel", QString(),
-                secret == 0 ? QStringList{Said(kGuessed, 0), kSecretChanged} : QStringList{Said(kSecretIsGreater, 0)}};
+                secret == 0 ? QStringList{Said(Guessed, 0), kSecretChanged} : QStringList{Said(SecretGreater, 0)}};
     case 1:
-        return {"below", QString::number(secret - 1), {Said(kSecretIsGreater, secret - 1)}};
+        return {"below", QString::number(secret - 1), {Said(SecretGreater, secret - 1)}};
     case 2:
-        return {"above", QString::number(secret + 1), {Said(kSecretIsLess, secret + 1)}};
+        return {"above", QString::number(secret + 1), {Said(SecretLess, secret + 1)}};
     case 3:
-        return {"equal", QString::number(secret), {Said(kGuessed, secret), kSecretChanged}};
+        return {"equal", QString::number(secret), {Said(Guessed, secret), kSecretChanged}};
     default:
-        return {"bad", QStringLiteral("12a"), {QStringLiteral("'12a' is not a valid integer value.")}};
+        return {"bad", QStringLiteral("12a"), {Q(NotAnInteger("12a"))}};
     }
 }
 

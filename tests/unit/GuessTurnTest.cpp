@@ -1,5 +1,6 @@
 #include "ColorCycle.h"
 #include "Exception.h"
+#include "ExpectedTexts.h"
 #include "GuessTurn.h"
 #include "SecretNumber.h"
 #include "TurnUi.h"
@@ -58,7 +59,14 @@ protected:
     }
 };
 
-const std::string kQuery = "query Proponi un numero | Scrivi il numero : | 0";
+using namespace ExpectedTexts;
+
+const std::string kQuery = std::string("query ") + kEntryCaption + " | " + kEntryPrompt + " | 0";
+
+std::string Message(const std::string& text)
+{
+    return "message " + text;
+}
 
 std::string Color(TColor c)
 {
@@ -69,25 +77,25 @@ TEST_F(GuessTurn, FirstFourTurnsOfARun)
 {
     // Cancelled entry on a fresh start: "0" equals the secret 0.
     EXPECT_EQ(Play(std::nullopt),
-              (std::vector<std::string>{kQuery, "message OK, il numero segreto è = 0",
-                                        "message Numero segreto cambiato, ora puoi riprovare",
+              (std::vector<std::string>{kQuery, Message(Guessed("0")),
+                                        Message(kSecretChanged),
                                         "beep 0", Color(clBtnFace)}));
     EXPECT_EQ(secret.NumeroSegreto(), 0); // the first draw of a run is 0
 
     // Again right; the next draw is 3.
     EXPECT_EQ(Play(std::nullopt),
-              (std::vector<std::string>{kQuery, "message OK, il numero segreto è = 0",
-                                        "message Numero segreto cambiato, ora puoi riprovare",
+              (std::vector<std::string>{kQuery, Message(Guessed("0")),
+                                        Message(kSecretChanged),
                                         "beep 0", Color(clRed)}));
     EXPECT_EQ(secret.NumeroSegreto(), 3);
 
     EXPECT_EQ(Play(std::nullopt), (std::vector<std::string>{kQuery,
-                                                            "message  Il numero segreto è > di 0",
+                                                            Message(SecretGreater("0")),
                                                             "beep 0", Color(clYellow)}));
 
     EXPECT_EQ(Play("3"),
-              (std::vector<std::string>{kQuery, "message OK, il numero segreto è = 3",
-                                        "message Numero segreto cambiato, ora puoi riprovare",
+              (std::vector<std::string>{kQuery, Message(Guessed("3")),
+                                        Message(kSecretChanged),
                                         "beep 0", Color(clBtnFace)}));
     EXPECT_EQ(secret.NumeroSegreto(), 86);
 }
@@ -99,20 +107,20 @@ TEST_F(GuessTurn, SaysHowTheGuessComparesAndFormatsTheNumber)
     ASSERT_EQ(secret.NumeroSegreto(), 86);
     const struct {
         const char* entry;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"-5", " Il numero segreto è > di -5"},
-        {"85", " Il numero segreto è > di 85"},
-        {"87", "Il numero segreto è < di 87"},
-        {"1000", "Il numero segreto è < di 1000"},
-        {"$7FFFFFFF", "Il numero segreto è < di 2147483647"},
-        {"  -0042", " Il numero segreto è > di -42"},
-        {"$80000000", " Il numero segreto è > di -2147483648"},
+        {"-5", SecretGreater("-5")},
+        {"85", SecretGreater("85")},
+        {"87", SecretLess("87")},
+        {"1000", SecretLess("1000")},
+        {"$7FFFFFFF", SecretLess("2147483647")},
+        {"  -0042", SecretGreater("-42")},
+        {"$80000000", SecretGreater("-2147483648")},
     };
     for (const auto& c : cases) {
         const auto events = Play(c.entry);
         ASSERT_EQ(events.size(), 4u) << c.entry;
-        EXPECT_EQ(events[1], std::string("message ") + c.message) << c.entry;
+        EXPECT_EQ(events[1], Message(c.message)) << c.entry;
         EXPECT_EQ(secret.NumeroSegreto(), 86) << c.entry;
     }
 }
@@ -126,7 +134,7 @@ TEST_F(GuessTurn, ShowsTheSecretNotTheEntryOnARightGuess)
         secret = fresh;
         const auto events = Play(entry);
         ASSERT_GE(events.size(), 2u);
-        EXPECT_EQ(events[1], "message OK, il numero segreto è = 86") << entry;
+        EXPECT_EQ(events[1], Message(Guessed("86"))) << entry;
         EXPECT_EQ(secret.NumeroSegreto(), 20) << entry;
     }
 }

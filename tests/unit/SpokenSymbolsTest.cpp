@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "PlayerTexts.h"
 #include "SpokenSymbols.h"
 
@@ -26,9 +27,9 @@ TEST_P(SpokenSymbolsCase, SaysTheSymbolInWords)
 INSTANTIATE_TEST_SUITE_P(
     Texts, SpokenSymbolsCase,
     ::testing::Values(
-        Case{"SecretGreater", PlayerTexts::kSecretIsGreater + "-5"s, " Il numero segreto è maggiore di -5"},
-        Case{"SecretLess", PlayerTexts::kSecretIsLess + "50"s, "Il numero segreto è minore di 50"},
-        Case{"Guessed", PlayerTexts::kGuessed + "0"s, "OK, il numero segreto è uguale a 0"},
+        Case{"SecretGreater", PlayerTexts::kSecretIsGreater + "-5"s, ExpectedTexts::SecretGreaterInWords("-5")},
+        Case{"SecretLess", PlayerTexts::kSecretIsLess + "50"s, ExpectedTexts::SecretLessInWords("50")},
+        Case{"Guessed", PlayerTexts::kGuessed + "0"s, ExpectedTexts::GuessedInWords("0")},
         Case{"NoSymbolKeptWhole", PlayerTexts::kSecretChanged, PlayerTexts::kSecretChanged},
         Case{"LegendGreater", ">", "maggiore"},
         Case{"LegendLess", "<", "minore"},

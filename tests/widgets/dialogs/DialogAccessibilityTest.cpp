@@ -1,6 +1,7 @@
 #include "dialogs/InputQuery.h"
 #include "dialogs/MessageDialog.h"
 #include "DialogSequence.h"
+#include "ExpectedTexts.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -49,7 +50,7 @@ TEST(EntryDialogAccessibility, PromptIsTheLabelOfTheBoxAndItsNameOnce)
         dialog.reject();
     });
     QString value = QStringLiteral("0");
-    InputQuery(QStringLiteral("Proponi un numero"), prompt, value);
+    InputQuery(ExpectedTexts::kEntryCaption, prompt, value);
 }
 
 struct BoxCase {
@@ -85,9 +86,9 @@ TEST_P(BoxAccessibility, ReadsItsRoleTextAndIcon)
     c.open();
 }
 
-const QString kLess = QStringLiteral("Il numero segreto è < di 50");
-const QString kLessInWords = QStringLiteral("Il numero segreto è minore di 50");
-const QString kNotAnInteger = QStringLiteral("'a<b' is not a valid integer value.");
+const QString kLess = ExpectedTexts::Q(ExpectedTexts::SecretLess("50"));
+const QString kLessInWords = ExpectedTexts::Q(ExpectedTexts::SecretLessInWords("50"));
+const QString kNotAnInteger = ExpectedTexts::Q(ExpectedTexts::NotAnInteger("a<b"));
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BoxAccessibility,

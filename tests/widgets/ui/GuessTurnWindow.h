@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogSequence.h"
+#include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 #include "TurnSteps.h"
 
@@ -84,7 +85,7 @@ private:
     {
         const EntryShown entry = ReadEntry(dialog);
         ASSERT_TRUE(entry.hasBox) << "not the entry dialog: " << entry.caption.toStdString();
-        EXPECT_EQ(entry.caption, QStringLiteral("Proponi un numero"));
+        EXPECT_EQ(entry.caption, ExpectedTexts::kEntryCaption);
         EXPECT_EQ(entry.value, QStringLiteral("0"));
         EXPECT_EQ(entry.selected, QStringLiteral("0"));
     }

@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "GuessTurnWindow.h"
 
 #include <QLabel>
@@ -6,8 +7,10 @@
 
 namespace {
 
-const QString kGuessedZero = QString::fromUtf8("OK, il numero segreto è = 0");
-const QString kChanged = QStringLiteral("Numero segreto cambiato, ora puoi riprovare");
+using namespace ExpectedTexts;
+
+const QString kGuessedZero = Q(Guessed("0"));
+const QString kChanged = kSecretChanged;
 
 void ExpectTheProgramsCaption(const std::vector<ShownBox>& boxes)
 {
@@ -30,13 +33,13 @@ TEST_F(GuessTurnWindow, FirstFourTurnsOfARunShowTheirTextsAndStepTheColor)
     EXPECT_EQ(Background(), qRgb(255, 0, 0));
 
     shown = Play(Cancel(), 1);
-    EXPECT_EQ(Texts(shown), QStringList{QString::fromUtf8(" Il numero segreto è > di 0")});
+    EXPECT_EQ(Texts(shown), QStringList{Q(SecretGreater("0"))});
     ExpectTheProgramsCaption(shown);
     EXPECT_EQ(Form().Color(), clYellow);
     EXPECT_EQ(Background(), qRgb(255, 255, 0));
 
     shown = Play(Type("3"), 2);
-    EXPECT_EQ(Texts(shown), (QStringList{QString::fromUtf8("OK, il numero segreto è = 3"), kChanged}));
+    EXPECT_EQ(Texts(shown), (QStringList{Q(Guessed("3")), kChanged}));
     ExpectTheProgramsCaption(shown);
     EXPECT_EQ(Form().Color(), clBtnFace);
     EXPECT_EQ(Form().Secret().NumeroSegreto(), 86);
@@ -48,9 +51,9 @@ TEST_F(GuessTurnWindow, EveryMessageIsSpokenWithItsSymbolInWords)
         const char* typed;
         QStringList spoken;
     } turns[] = {
-        {"-5", {QString::fromUtf8(" Il numero segreto è maggiore di -5")}},
-        {"50", {QString::fromUtf8("Il numero segreto è minore di 50")}},
-        {"0", {QString::fromUtf8("OK, il numero segreto è uguale a 0"), kChanged}},
+        {"-5", {Q(SecretGreaterInWords("-5"))}},
+        {"50", {Q(SecretLessInWords("50"))}},
+        {"0", {Q(GuessedInWords("0")), kChanged}},
     };
     for (const auto& turn : turns) {
         QStringList spoken;
@@ -66,20 +69,20 @@ TEST_F(GuessTurnWindow, BadEntryIsReportedAndChangesNothing)
     QTest::mouseClick(Form().Button1, Qt::LeftButton); // the secret is now 3
     const struct {
         const char* typed;
-        const char* report;
+        std::string report;
     } cases[] = {
-        {"abc", "'abc' is not a valid integer value."},
-        {"42 ", "'42 ' is not a valid integer value."},
-        {"-$2A", "'-$2A' is not a valid integer value."},
-        {"2147483648", "'2147483648' is not a valid integer value."},
-        {"<b>%s%n</b>", "'<b>%s%n</b>' is not a valid integer value."},
+        {"abc", NotAnInteger("abc")},
+        {"42 ", NotAnInteger("42 ")},
+        {"-$2A", NotAnInteger("-$2A")},
+        {"2147483648", NotAnInteger("2147483648")},
+        {"<b>%s%n</b>", NotAnInteger("<b>%s%n</b>")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         const QRgb before = Background();
         DialogSequence sequence({Type(c.typed), [&](QDialog& dialog) {
                                      EXPECT_EQ(dialog.windowTitle(), QStringLiteral("trambello"));
-                                     EXPECT_EQ(MessageText(dialog), QString::fromUtf8(c.report));
+                                     EXPECT_EQ(MessageText(dialog), Q(c.report));
                                      EXPECT_NE(dialog.findChild<QLabel*>(QStringLiteral("icon")), nullptr);
                                      QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
                                  }});
@@ -90,7 +93,7 @@ TEST_F(GuessTurnWindow, BadEntryIsReportedAndChangesNothing)
         EXPECT_TRUE(Form().isVisible());
     }
     // And the next turn goes on as usual.
-    EXPECT_EQ(Texts(Play(Type("3"), 2)), (QStringList{QString::fromUtf8("OK, il numero segreto è = 3"), kChanged}));
+    EXPECT_EQ(Texts(Play(Type("3"), 2)), (QStringList{Q(Guessed("3")), kChanged}));
     EXPECT_EQ(Form().Color(), clBtnFace);
 }
 
@@ -98,19 +101,19 @@ TEST_F(GuessTurnWindow, ComparesAnyNumberAndShowsTheSecretOnARightGuess)
 {
     const struct {
         const char* typed;
-        const char* shown;
+        std::string shown;
     } cases[] = {
-        {"-5", " Il numero segreto è > di -5"},
-        {"1000", "Il numero segreto è < di 1000"},
-        {" 42", "Il numero segreto è < di 42"},
-        {"$2A", "Il numero segreto è < di 42"},
-        {"+000", "OK, il numero segreto è = 0"},
+        {"-5", SecretGreater("-5")},
+        {"1000", SecretLess("1000")},
+        {" 42", SecretLess("42")},
+        {"$2A", SecretLess("42")},
+        {"+000", Guessed("0")},
     };
     for (const auto& c : cases) {
-        const bool right = std::string(c.shown).starts_with("OK");
+        const bool right = c.shown.starts_with("OK");
         const std::vector<ShownBox> shown = Play(Type(c.typed), right ? 2 : 1);
         ASSERT_FALSE(shown.empty()) << c.typed;
-        EXPECT_EQ(shown.front().text, QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(shown.front().text, Q(c.shown)) << c.typed;
     }
 }
 

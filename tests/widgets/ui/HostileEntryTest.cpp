@@ -1,9 +1,12 @@
+#include "ExpectedTexts.h"
 #include "GuessTurnWindow.h"
 #include "NamedRows.h"
 
 #include <vector>
 
 namespace {
+
+using namespace ExpectedTexts;
 
 struct Entry : NamedRow {
     EntryInput input;
@@ -18,14 +21,9 @@ QString U(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
-QString NotAnInteger(const QString& held)
-{
-    return QLatin1Char('\'') + held + QStringLiteral("' is not a valid integer value.");
-}
-
 Entry Rejected(const char* name, EntryInput input, const QString& text, const QString& held)
 {
-    return {name, input, text, held, NotAnInteger(held), true};
+    return {name, input, text, held, QNotAnInteger(held), true};
 }
 
 Entry Rejected(const char* name, EntryInput input, const QString& text)
@@ -61,14 +59,14 @@ Entry HalfAnEmoji()
 {
     const QString held = Repeated(U("😀"), 127) + QChar(0xD83D);
     return {"EmojiCutInHalfByTheLimit", EntryInput::Pasted, Repeated(U("😀"), 130), held,
-            NotAnInteger(Repeated(U("😀"), 127) + QLatin1Char('?')), true};
+            QNotAnInteger(Repeated(U("😀"), 127) + QLatin1Char('?')), true};
 }
 
 std::vector<Entry> HostileEntries()
 {
     const EntryInput typed = EntryInput::Typed;
     const EntryInput pasted = EntryInput::Pasted;
-    const QString less42 = U("Il numero segreto è < di 42");
+    const QString less42 = Q(SecretLess("42"));
     return {
         Rejected("BoldMarkup", typed, U("<b>x</b>")),
         Rejected("ImageMarkup", typed, U("<img src=x>")),
@@ -80,7 +78,7 @@ std::vector<Entry> HostileEntries()
         Rejected("LongestNines", typed, QString(255, u'9')),
         Compared("LongestLeadingZeros", QString(253, u'0') + U("42"), less42),
         Compared("LongestHexLeadingZeros", U("$") + QString(250, u'0') + U("2A"), less42),
-        Compared("LongestNegative", U("-") + QString(253, u'0') + U("1"), U(" Il numero segreto è > di -1")),
+        Compared("LongestNegative", U("-") + QString(253, u'0') + U("1"), Q(SecretGreater("-1"))),
         Rejected("PastedNewline", pasted, U("4\n2")),
         Rejected("PastedCarriageReturnNewline", pasted, U("4\r\n2")),
         Rejected("PastedTrailingNewline", pasted, U("42\n")),
@@ -129,8 +127,7 @@ TEST_P(HostileEntry, IsShownWordForWordOrComparedAsANumber)
     }
 
     // The game goes on: a cancelled entry still guesses 0.
-    EXPECT_EQ(Texts(Play(Cancel(), 2)), (QStringList{U("OK, il numero segreto è = 0"),
-                                                   U("Numero segreto cambiato, ora puoi riprovare")}));
+    EXPECT_EQ(Texts(Play(Cancel(), 2)), (QStringList{Q(Guessed("0")), kSecretChanged}));
     EXPECT_EQ(Form().Color(), entry.rejected ? clBtnFace : clRed);
 }
 
@@ -144,7 +141,7 @@ TEST_F(GuessTurnWindow, PastedNulIsShownInTheReport)
     const std::vector<ShownBox> shown = Play(Enter(EntryInput::Pasted, text), 1);
     EXPECT_EQ(held_, text);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, NotAnInteger(text));
+    EXPECT_EQ(shown[0].text, QNotAnInteger(text));
 }
 
 } // namespace

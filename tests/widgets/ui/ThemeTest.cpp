@@ -1,5 +1,6 @@
 #include "dialogs/InputQuery.h"
 #include "DialogSequence.h"
+#include "ExpectedTexts.h"
 #include "MainWindowFixture.h"
 
 #include "controls/TLabel.h"
@@ -139,7 +140,7 @@ TEST_F(ThemedWindow, EntryDialogWearsTheThemesButtonFace)
             entry.reject();
         });
         QString value = QStringLiteral("0");
-        InputQuery(QStringLiteral("Proponi un numero"), QStringLiteral("Scrivi il numero :"), value);
+        InputQuery(ExpectedTexts::kEntryCaption, ExpectedTexts::kEntryPrompt, value);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "TheApplication.h"
+#include "app/TheApplication.h"
 
 #include "controls/ReadErrors.h"
 

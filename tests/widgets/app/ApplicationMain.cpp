@@ -1,5 +1,5 @@
 #include "PrivateDesktop.h"
-#include "TheApplication.h"
+#include "app/TheApplication.h"
 
 #include <gtest/gtest.h>
 
