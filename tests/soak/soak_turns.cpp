@@ -46,8 +46,8 @@ constexpr int kWarmUpTurns = 200;
 // After the warm-up the heap in use is read every so many turns, and the
 // growth a turn is the slope of the straight line fitted through those
 // readings. A healthy run's readings wander by some 3 KiB (a buffer that
-// comes and goes) and its slope stays within 2 bytes a turn; 50 bytes kept
-// each turn make the slope 50.
+// comes and goes) and its slope stays within a few bytes a turn either way;
+// 50 bytes kept each turn make the slope 50.
 constexpr int kTurnsBetweenReadings = 50;
 constexpr double kMaxLiveHeapBytesPerTurn = 16;
 // The whole growth after the warm-up, as a bound for the longer runs too: a
