@@ -9,10 +9,11 @@ import processes
 from base import E2ETestCase
 from messages import CHANGED, EQUAL, GREATER
 from turns import play_turn
-from waiting import wait_until
+from waiting import WaitTimeout, wait_until
 
 NEW_SOUND = "Event 'new' on sink-input"
 HEARD_TIMEOUT = 5
+LISTEN_TRY = 0.5  # seconds, before one more module is loaded for a listener not yet listening
 
 
 class SoundEvents:
@@ -25,17 +26,35 @@ class SoundEvents:
             watcher = processes.spawn(["pactl", "subscribe"], env=session.env,
                                       stdout=log, stderr=subprocess.STDOUT)
         test.addCleanup(processes.stop, watcher)
-        self.caught_up()
+        # It hears nothing until it has subscribed, in its own time: a module
+        # is loaded now and then until it hears of one of them.
+        loaded = []
+
+        def listens():
+            loaded.append(self.load_module())
+            return self.wait_heard(loaded, LISTEN_TRY)
+        wait_until(listens, HEARD_TIMEOUT * 4, "the listener to hear of a module loaded now")
 
     def caught_up(self):
         """Returns once the listener has heard everything the server did so
         far: the server reports its events in order, so once a module
-        loaded now is heard of, all that came before it has been too. The
-        first call is also what shows the listener listens."""
+        loaded now is heard of, all that came before it has been too."""
+        if not self.wait_heard([self.load_module()], HEARD_TIMEOUT):
+            raise AssertionError(f"the listener heard of no module loaded now in {HEARD_TIMEOUT} s")
+
+    def load_module(self):
+        """Loads a module and unloads it again; its index."""
         index = self.session.run("pactl", "load-module", "module-null-source").strip()
-        wait_until(lambda: f"Event 'new' on module #{index}\n" in self.heard(), HEARD_TIMEOUT,
-                   f"the listener to hear of module {index}, loaded now")
         self.session.run("pactl", "unload-module", index)
+        return index
+
+    def wait_heard(self, modules, timeout):
+        """Whether the listener hears of one of `modules` within `timeout`."""
+        try:
+            return wait_until(lambda: any(f"Event 'new' on module #{i}\n" in self.heard() for i in modules),
+                              timeout, f"the listener to hear of module {modules[-1]}, loaded now")
+        except WaitTimeout:
+            return False
 
     def heard(self):
         with open(self.log_path, encoding="utf-8") as log:
