@@ -8,12 +8,14 @@ cd "$(dirname "$0")"
 tools/install-deps.sh --test
 
 # run_tests BUILD_DIR [ENV...]: runs one build's tests, then lists the skips.
+# A tree with no tests in it fails, and so does a skip for a reason that is
+# not one of a build kind's (tests/skips.py).
 run_tests() {
   local build=$1 status=0
   shift
-  env "$@" ctest --test-dir "$build" --output-on-failure -j2 \
+  env "$@" ctest --test-dir "$build" --output-on-failure -j2 --no-tests=error \
     --output-junit "$PWD/$build/ctest-results.xml" || status=$?
-  tests/skips.py "$build/ctest-results.xml"
+  tests/skips.py "$build/ctest-results.xml" || status=1
   return $status
 }
 

@@ -207,12 +207,12 @@ def check_tree(root, source, version, sizes):
 
 # ---------------------------------------------------------------- running it
 
-def launch(entry, bindir, desktop):
+def launch(entry, bindir, desktop, extra_env=None):
     """Starts the program as the launcher says, with bindir first on PATH, in
     the environment of `desktop` alone: its display, and its named but absent
     session bus, so that nothing the caller's environment holds, and nothing
-    started on demand, takes part."""
-    env = dict(desktop.env)
+    started on demand, takes part; `extra_env` is added to it."""
+    env = dict(desktop.env, **(extra_env or {}))
     env["PATH"] = bindir + os.pathsep + env.get("PATH", os.defpath)
     argv = exec_argv(entry)
     found, arguments = exec_command(entry, env["PATH"])
@@ -249,12 +249,14 @@ def stop(process):
     return process.stderr.read() if process.stderr else ""
 
 
-def run_from_launcher(entry, bindir, on_window=None):
-    """Runs the launcher's Exec under Xvfb; checks the window; calls on_window(pid)."""
+def run_from_launcher(entry, bindir, on_window=None, extra_env=None):
+    """Runs the launcher's Exec under Xvfb, with `extra_env` added to its
+    environment; checks the window; calls on_window(pid, window, desktop)
+    before the program is stopped."""
     desktop = session.Session()
     try:
         desktop.start_bare()
-        process = launch(entry, bindir, desktop)
+        process = launch(entry, bindir, desktop, extra_env)
         try:
             window = find_window(process, desktop)
             if window is None:
@@ -274,7 +276,7 @@ def run_from_launcher(entry, bindir, on_window=None):
             else:
                 ok(f"the window carries its {icon.group(1)}x{icon.group(2)} icon (_NET_WM_ICON)")
             if on_window:
-                on_window(process.pid)
+                on_window(process.pid, window, desktop)
         finally:
             printed = stop(process)
             try:

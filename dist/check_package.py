@@ -17,11 +17,12 @@ suite runs them already. Then:
   lintian overrides,
   root-owned, with modes 644 and 755, the program stripped; the manual page
   renders with no warning;
-- the packaged program, started from its own launcher under Xvfb, maps no
-  library, platform plugin or font from a package that its Depends do not
-  pull in, no image-format plugin (it reads its own picture and icon), no
-  font file but the three faces its window shows, and no sound library
-  before its first sound.
+- the packaged program, started from its own launcher under Xvfb, given
+  the keyboard focus and a key, maps no library, platform plugin or font
+  from a package that its Depends do not pull in and no font file but the
+  three faces its window shows; and from its start to its end (the dynamic
+  loader's own record) it loads no image-format plugin (it reads its own
+  picture and icon) and, as it plays no sound, no sound library.
 
 Needs dpkg-buildpackage with the build dependencies, lintian, git, man,
 Xvfb, xdotool, xprop; a missing tool is a failure, not a skip.
@@ -33,11 +34,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from check_install import (APP_ID, PROGRAM, fail, failures, need_tools, ok, parse_arguments, read_desktop_entry,
                            run, run_from_launcher, validate_manual, verdict)
 
+import layout  # noqa: E402  (tests/e2e, put on the path by check_install)
+import screen  # noqa: E402
+
 BUILD_TIMEOUT = 1500  # seconds
+KEY_TIMEOUT = 10  # seconds for the window to show that it took the focus, or a key
 # The window's regular, bold and bold oblique text.
 SHOWN_FACES = ["DejaVuSansCondensed-Bold.ttf", "DejaVuSansCondensed-BoldOblique.ttf", "DejaVuSansCondensed.ttf"]
 
@@ -233,7 +239,48 @@ def is_font(path):
     return re.search(r"\.(ttf|otf|pfb|ttc)$", path) is not None
 
 
-def check_loaded_files(root, depends):
+def take_a_key(window, desktop):
+    """Shows the program past its start: gives its window the keyboard focus,
+    as a desktop gives a new window, and waits for the focus frame on the
+    first button; then presses Tab, and waits for the frame on the second.
+    The program handles its input in order, so by then it has handled all
+    that came before. False when a step shows nothing."""
+    left, top = (int(v) for v in re.findall(r"Absolute upper-left [XY]:\s+(-?\d+)",
+                                            desktop.run("xwininfo", "-id", window)))
+
+    def on_screen(rect):
+        x, y, width, height = rect
+        return (left + x, top + y, width, height)
+
+    def shows_change(rect, before):
+        deadline = time.monotonic() + KEY_TIMEOUT
+        while time.monotonic() < deadline:
+            if screen.changed(before, screen.grab(desktop).crop(rect)).any():
+                return True
+            time.sleep(0.1)
+        return False
+    first, second = on_screen(layout.BUTTON1), on_screen(layout.BUTTON2)
+    before = screen.grab(desktop).crop(first)
+    desktop.run("xdotool", "windowfocus", "--sync", window)
+    if not shows_change(first, before):
+        return False
+    before = screen.grab(desktop).crop(second)
+    desktop.run("xdotool", "key", "Tab")
+    return shows_change(second, before)
+
+
+def loaded_objects(ld_debug_prefix, pid):
+    """Every object the dynamic loader loaded in the process, from its
+    record (LD_DEBUG=files): the name as asked for, a path for a plugin."""
+    path = f"{ld_debug_prefix}.{pid}"
+    if not os.path.exists(path):
+        fail(f"the dynamic loader left no record at {path}")
+        return []
+    with open(path, encoding="utf-8", errors="replace") as record:
+        return sorted(set(re.findall(r"\bfile=(\S+) \[\d+\];", record.read())))
+
+
+def check_loaded_files(root, depends, work):
     """Runs the packaged program from its launcher; what it cannot do without
     must come from packages that Depends pulls in."""
     packages, provides = installed_packages()
@@ -248,12 +295,23 @@ def check_loaded_files(root, depends):
     binary = os.path.join(root, "usr", "games", PROGRAM)
     sonames = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]",
                          run(["readelf", "-d", "-W", binary]).stdout)
-    loaded = []
+    loaded, pids = [], []
+
+    def after_a_key(pid, window, desktop):
+        pids.append(pid)
+        if not take_a_key(window, desktop):
+            fail("the program showed no sign of taking the keyboard focus and a Tab")
+        loaded.extend(mapped_files(pid))
+    record = os.path.join(work, "ld-debug")
     entry = read_desktop_entry(os.path.join(root, "usr", "share", "applications", APP_ID + ".desktop"))
-    run_from_launcher(entry, os.path.join(root, "usr", "games"), lambda pid: loaded.extend(mapped_files(pid)))
+    run_from_launcher(entry, os.path.join(root, "usr", "games"), after_a_key,
+                      {"LD_DEBUG": "files", "LD_DEBUG_OUTPUT": record})
     if not loaded:
         fail("could not read what the running program loaded")
         return
+    ever_loaded = loaded_objects(record, pids[0])
+    if not ever_loaded:
+        fail("the dynamic loader's record names nothing loaded")
 
     # The libraries it links, the platform plugin that drew its window, its
     # fonts. It reads its picture and icon itself, so no image plugin loads.
@@ -266,17 +324,17 @@ def check_loaded_files(root, depends):
         fail(f"linked libraries {sonames}, but only {linked} are mapped")
     if not any("/plugins/platforms/" in p for p in essential_files):
         fail("no platform plugin is mapped")
-    image_plugins = [p for p in loaded if "/plugins/imageformats/" in p]
+    image_plugins = [p for p in ever_loaded if "/plugins/imageformats/" in p]
     if image_plugins:
-        fail(f"image-format plugins are mapped: {image_plugins}")
+        fail(f"image-format plugins were loaded: {image_plugins}")
     # A start loads the faces the window shows and nothing more (so at least
-    # those); the sound library waits for the first sound.
+    # those); the sound library waits for the first sound, which never comes.
     faces = sorted(os.path.basename(p) for p in loaded if is_font(p))
     if faces != SHOWN_FACES:
         fail(f"font files mapped at start: {faces}, not {SHOWN_FACES}")
-    sound = [p for p in loaded if "libcanberra" in os.path.basename(p)]
+    sound = [p for p in ever_loaded if "libcanberra" in os.path.basename(p)]
     if sound:
-        fail(f"the sound library is mapped before any sound: {sound}")
+        fail(f"the sound library was loaded in a run without a sound: {sound}")
     for path in essential_files:
         package = owner(path)
         if package is None:
@@ -302,7 +360,7 @@ def main():
             root = os.path.join(work, "root")
             subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
             check_unpacked(root)
-            check_loaded_files(root, depends)
+            check_loaded_files(root, depends, work)
     return verdict()
 
 

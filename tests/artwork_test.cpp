@@ -6,6 +6,7 @@
 
 #include "desktop/DibImage.h"
 #include "NamedRows.h"
+#include "QtMessageCheck.h"
 #include "QtPrinters.h"
 
 #include <QBuffer>
@@ -414,10 +415,16 @@ TEST(OwnReader, RefusesWhatItDoesNotRead)
         EXPECT_TRUE(c.image.isNull()) << c.what;
 }
 
-// Qt's .ico reader is a plugin, found through the application object.
+// Qt's .ico reader is a plugin, found through the application object. What
+// Qt prints is judged.
 int main(int argc, char** argv)
 {
+    const QtMessageCheck messages;
     ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        QCoreApplication app(argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    return QtMessageCheck::Judged(status);
 }

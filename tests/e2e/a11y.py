@@ -2,9 +2,11 @@
 
 A read that fails raises Unreadable: a check never passes on what it could
 not read. The AT-SPI library hides some failures in its answers (a child
-count of -1, a state set holding only "defunct"), so those are turned into
-errors here too. Only a window that has gone away while the windows are
-read (a dialog just closed) is passed over (`dialogs`)."""
+count of -1, a child read as None, a state set holding only "defunct"), so
+those are turned into errors here too. Only a window that has gone away
+while the windows are read (a dialog just closed) is passed over: its role
+reads as gone (`dialogs`), or its place in the list as None, and then the
+list is read again (`top_windows`); nothing read as None is dropped."""
 
 import warnings
 
@@ -48,11 +50,18 @@ def application(pid, timeout=FIND_TIMEOUT):
 
 
 def children(node):
+    """Every child of `node`; one that reads as None is a read that failed."""
+    count, found = _read_children(node)
+    if None in found:
+        raise Unreadable(f"cannot read child {found.index(None)} of the {count} of {node}")
+    return found
+
+
+def _read_children(node):
     count = node.get_child_count()
     if count < 0:
         raise Unreadable(f"cannot read the children of {node}")
-    found = [node.get_child_at_index(i) for i in range(count)]
-    return [child for child in found if child is not None]
+    return count, [node.get_child_at_index(i) for i in range(count)]
 
 
 def walk(node):
@@ -108,7 +117,17 @@ def extents(node):
 
 
 def top_windows(app):
-    return children(app)
+    """The application's windows, read whole. A window that closes while
+    they are read shortens the list, and a read past its new end gives None:
+    then they are read again. A window that reads as None read after read
+    is one that cannot be read, and fails."""
+    def read_whole():
+        found = _read_children(app)[1]
+        return None if None in found else (found,)
+    try:
+        return wait_until(read_whole, FIND_TIMEOUT, "a read of the windows with none missing")[0]
+    except AssertionError as error:
+        raise Unreadable(f"{app}: {error}") from None
 
 
 DIALOG_ROLES = ("dialog", "alert")  # an error report is an alert

@@ -1,7 +1,5 @@
 """The running game as a player meets it: its window, controls and dialogs."""
 
-import time
-
 import a11y
 import driver
 import screen
@@ -13,6 +11,8 @@ from waiting import wait_until
 
 DIALOG_TIMEOUT = 10
 PAINT_TIMEOUT = 5
+# The two buttons that take the keyboard focus, in tab order.
+FOCUS_BUTTONS = ("Nuovo numero segreto", "Proponi un numero")
 
 
 class Dialog:
@@ -101,8 +101,10 @@ class Game:
         manager makes it in its own time: keys, its own (Alt+F4, Alt+Space)
         and the program's, go to the active window, and the focus frame
         shows only there."""
-        wait_until(lambda: a11y.has_state(self.main_window(), "active"), timeout,
-                   "the main window to be active")
+        wait_until(self.is_active, timeout, "the main window to be active")
+
+    def is_active(self):
+        return a11y.has_state(self.main_window(), "active")
 
     def main_window(self):
         return a11y.find_one(self.app, "frame", WINDOW_CAPTION)
@@ -112,32 +114,63 @@ class Game:
 
     def next_dialog(self, caption, timeout=DIALOG_TIMEOUT):
         """Waits for a dialog not met before, with the keyboard focus in it."""
-        def ready():
-            for node in a11y.dialogs(self.app):
-                if a11y.path(node) in self._handled:
-                    continue
-                if self._ready_for_keys(node):
-                    return node
-            return None
-        node = wait_until(ready, timeout, f"a new dialog (expecting {caption!r})")
-        self._handled.add(a11y.path(node))
-        dialog = Dialog(self, node)
+        dialog = wait_until(self.new_dialog, timeout, f"a new dialog (expecting {caption!r})")
         if dialog.caption != caption:
             raise AssertionError(f"dialog captioned {dialog.caption!r}, expected {caption!r}: "
                                  f"{dialog.labels()}")
         return dialog
 
-    def assert_no_dialog_for(self, seconds):
-        """Watches for `seconds` that no dialog opens (nor is open)."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            captions = [d.caption for d in self.open_dialogs()]
-            if captions:
-                raise AssertionError(f"unexpected dialogs: {captions}")
-            time.sleep(0.05)
+    def new_dialog(self):
+        """A dialog not met before with the keyboard focus in it, now
+        counted as met; None while there is none."""
+        for node in a11y.dialogs(self.app):
+            if a11y.path(node) not in self._handled and self._ready_for_keys(node):
+                self._handled.add(a11y.path(node))
+                return Dialog(self, node)
+        return None
 
     def open_dialogs(self):
         return [Dialog(self, d) for d in a11y.dialogs(self.app)]
+
+    def assert_no_dialog_so_far(self):
+        """Checks that the input sent so far opened no dialog, once the
+        program is seen to have handled all of it: quiet alone proves
+        nothing, the program may not have got to it yet. X delivers input in
+        order and the program handles it in order, so once a Tab sent now
+        has moved the focus to the other button, what came before has been
+        handled; a second Tab puts the focus back. Any dialog open on the
+        way fails. Needs the focus on one of the two buttons."""
+        self.wait_handled(self.is_active, "the main window to be active")
+        start = self.focused_button()
+        for focus in (self._other_button(start), start):
+            driver.key(self.session, "Tab")
+            self.wait_handled(lambda: self.focused_button() == focus, f"a Tab to move the focus to {focus!r}")
+
+    def wait_handled(self, handled, what):
+        """Waits until `handled()` shows the program has handled the input
+        sent so far, then checks that no dialog is open; any dialog open on
+        the way fails."""
+        def check():
+            done = handled()
+            captions = [d.caption for d in self.open_dialogs()]
+            if captions:
+                raise AssertionError(f"unexpected dialogs: {captions}")
+            return done
+        wait_until(check, DIALOG_TIMEOUT, what)
+
+    def focused_button(self):
+        """The name of the button of the main window that holds the focus."""
+        focused = [n.name for n in a11y.find_all(self.main_window(), "push button")
+                   if a11y.has_state(n, "focused")]
+        if len(focused) > 1:
+            raise AssertionError(f"more than one button holds the focus: {focused}")
+        return focused[0] if focused else None
+
+    @staticmethod
+    def _other_button(name):
+        if name not in FOCUS_BUTTONS:
+            raise AssertionError(f"the focus is on {name!r}, not on one of {FOCUS_BUTTONS}")
+        return FOCUS_BUTTONS[1 - FOCUS_BUTTONS.index(name)]
 
     def grab(self):
         return screen.grab(self.session)

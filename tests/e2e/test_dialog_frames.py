@@ -46,6 +46,7 @@ class DialogFrameTest(E2ETestCase):
 
     def test_every_dialog_is_a_modal_child_of_the_main_window(self):
         game = self.start_game()
+        colour = game.background(game.steady_grab())
         with self.subTest(dialog="entry dialog"):
             game.click(layout.BUTTON2)
             self.check_frame(game, game.next_dialog(ENTRY_CAPTION))
@@ -53,7 +54,7 @@ class DialogFrameTest(E2ETestCase):
         with self.subTest(dialog="message box"):
             self.check_frame(game, game.next_dialog(TITLE))
         driver.key(game.session, "Return")
-        finish_turn(game)
+        self.assertEqual(finish_turn(game, colour), [CHANGED])
         with self.subTest(dialog="error report"):
             game.click(layout.BUTTON2)
             game.next_dialog(ENTRY_CAPTION)
@@ -66,6 +67,7 @@ class DialogFrameTest(E2ETestCase):
 
     def test_minimising_a_dialog_minimises_the_game_with_it(self):
         game = self.start_game()
+        colour = game.background(game.steady_grab())
         game.click(layout.BUTTON2)
         entry = game.next_dialog(ENTRY_CAPTION)
         dialog = entry.window_id()
@@ -81,4 +83,4 @@ class DialogFrameTest(E2ETestCase):
                    "the dialog to be active again")
         driver.key(game.session, "Escape")
         entry.wait_closed()
-        self.assertEqual(finish_turn(game), [EQUAL.format(0), CHANGED])
+        self.assertEqual(finish_turn(game, colour), [EQUAL.format(0), CHANGED])

@@ -10,8 +10,6 @@ from messages import CHANGED, ENTRY_CAPTION, EQUAL, NOT_AN_INTEGER, TITLE
 from turns import play_turn
 from waiting import wait_until
 
-QUIET = 0.7  # seconds to watch that nothing else opens
-
 
 def type_text(test, game, text):
     driver.type_text(game.session, text)
@@ -40,12 +38,12 @@ class ConversionErrorTest(E2ETestCase):
         colour = game.background(game.steady_grab())
         for _ in range(2):  # the secret becomes 0, then 3
             game.click(layout.BUTTON1)
-            game.assert_no_dialog_for(QUIET)
+            game.assert_no_dialog_so_far()
         face = None
         for text, put in BAD_ENTRIES:
             with self.subTest(entry=text):
                 face = self.enter_and_check_error(game, text, put)
-                game.assert_no_dialog_for(QUIET)
+                game.assert_no_dialog_so_far()
                 self.assertEqual(game.background(game.grab()), colour)
         # A turn that counts: the secret is still 3 and the colour steps on.
         self.assertEqual(play_turn(game, "3", 2), [EQUAL.format(3), CHANGED])

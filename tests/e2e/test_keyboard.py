@@ -3,17 +3,19 @@
 import a11y
 import driver
 from base import E2ETestCase
+from game import FOCUS_BUTTONS
 from messages import CHANGED, ENTRY_CAPTION, EQUAL
 from turns import finish_turn, play_turn
 from waiting import wait_until
 
-NEW_SECRET = "Nuovo numero segreto"
-GUESS = "Proponi un numero"
-QUIET = 0.7  # seconds to watch that nothing opens
+NEW_SECRET, GUESS = FOCUS_BUTTONS
 FOCUS_KEYS = ["Tab", "shift+Tab", "Right", "Left", "Down", "Up"]
-# Enter clicks the focused button only when no modifier is held.
-ENTER_KEYS = [("Return", True), ("KP_Enter", True),
-              ("shift+Return", False), ("ctrl+Return", False), ("alt+Return", False)]
+# Enter clicks the focused button only when no modifier is held; each of
+# the two that do plays a turn with the entry left at 0, which the secret,
+# 0 at the start, equals (the second draw is 3).
+WON_AT_0 = [EQUAL.format(0), CHANGED]
+ENTER_KEYS = [("Return", WON_AT_0), ("KP_Enter", WON_AT_0),
+              ("shift+Return", None), ("ctrl+Return", None), ("alt+Return", None)]
 
 
 class KeyboardTest(E2ETestCase):
@@ -23,9 +25,7 @@ class KeyboardTest(E2ETestCase):
         self.game.wait_active()  # keys go to the active window only
 
     def focus_is_on(self, name):
-        other = GUESS if name == NEW_SECRET else NEW_SECRET
-        return (a11y.has_state(self.game.push_button(name), "focused")
-                and not a11y.has_state(self.game.push_button(other), "focused"))
+        return self.game.focused_button() == name
 
     def wait_focus(self, name):
         wait_until(lambda: self.focus_is_on(name), 5, f"the focus on {name!r}")
@@ -45,37 +45,49 @@ class KeyboardTest(E2ETestCase):
     def test_enter_clicks_the_focused_button_only_without_modifiers(self):
         self.press("Tab")
         self.wait_focus(GUESS)
-        for key, opens in ENTER_KEYS:
+        for key, turn in ENTER_KEYS:
             with self.subTest(key=key):
+                colour = self.game.background(self.game.steady_grab())
                 self.press(key)
-                if opens:
+                if turn:
                     self.game.next_dialog(ENTRY_CAPTION)
                     self.press("Escape")
-                    self.assertTrue(finish_turn(self.game), "the turn showed no message")
+                    self.assertEqual(finish_turn(self.game, colour), turn)
+                    self.game.wait_active()
                 else:
-                    self.game.assert_no_dialog_for(QUIET)
+                    self.game.assert_no_dialog_so_far()
                 self.wait_focus(GUESS)
 
     def test_space_clicks_on_release(self):
         self.press("Tab")
         self.wait_focus(GUESS)
         with driver.held(self.session, "space"):
-            self.game.assert_no_dialog_for(QUIET)
+            # The button shows itself pressed: the program has the key.
+            self.game.wait_handled(lambda: a11y.has_state(self.game.push_button(GUESS), "pressed"),
+                                   "the button to read pressed")
         self.game.next_dialog(ENTRY_CAPTION)
 
     def test_space_on_first_button_draws_silently(self):
         # Two draws from the start make the secret 3, which a guess then finds.
         for _ in range(2):
             self.press("space")
-            self.game.assert_no_dialog_for(QUIET)
+            self.game.assert_no_dialog_so_far()
         self.assertTrue(self.game.program.running())
         self.assertEqual(play_turn(self.game, "3", 2), [EQUAL.format(3), CHANGED])
 
     def test_escape_in_main_window_does_nothing(self):
-        colour = self.game.background(self.game.grab())
+        colour = self.game.background(self.game.steady_grab())
         self.press("Escape")
-        self.game.assert_no_dialog_for(QUIET)
+        self.game.assert_no_dialog_so_far()
         self.assertTrue(self.game.program.running())
         self.assertTrue(a11y.has_state(self.game.main_window(), "showing"))
         self.assertTrue(self.focus_is_on(NEW_SECRET))
         self.assertEqual(self.game.background(self.game.grab()), colour)
+        # And the game goes on: a turn played after it, to its end.
+        self.press("Tab")
+        self.wait_focus(GUESS)
+        self.press("space")
+        self.game.next_dialog(ENTRY_CAPTION)
+        self.press("Escape")
+        self.assertEqual(finish_turn(self.game, colour), WON_AT_0)
+        self.assertTrue(self.game.program.running())

@@ -14,6 +14,7 @@ import a11y
 import driver
 import program_end
 from base import E2ETestCase
+from game import FOCUS_BUTTONS
 from messages import ENTRY_CAPTION, TITLE
 from screen_reader import ScreenReader
 
@@ -52,7 +53,7 @@ class OrcaTest(E2ETestCase):
             self.reader.wait_for("trambello dialog Il numero segreto è minore di 50", since=start)
         with self.holding("Return"):
             box.wait_closed()
-        turn = self.reader.said()[start:]
+        turn = self.said_once_caught_up()[start:]
         print("Orca said:", turn, flush=True)
         for expected in ("Proponi un numero dialog", "Scrivi il numero : text",
                          "trambello dialog Il numero segreto è minore di 50"):
@@ -71,10 +72,21 @@ class OrcaTest(E2ETestCase):
         self.assertIn("alert trambello", said)
         self.assertIn("'abc' is not a valid integer value", said)
 
-        everything = self.reader.said()
+        everything = self.said_once_caught_up()
         self.assertFalse([said for said in everything if "<" in said or ">" in said or "less" in said])
         # The texts went on to the speech output, too.
         self.assertIn("TRAMBELLO frame", self.reader.voiced())
+
+    def said_once_caught_up(self):
+        """All Orca has said, once it has said all it will of what came so
+        far: it works through events in order, so once it has told where a
+        Tab pressed now moved the focus, it is past everything before. A
+        second Tab puts the focus back on the button to guess with."""
+        for focus in FOCUS_BUTTONS:  # from the second to the first and back
+            start = len(self.reader.said())
+            self.press("Tab")
+            self.reader.wait_for(f"{focus} {self.button}", since=start)
+        return self.reader.said()
 
     def press(self, key):
         """Presses `key` once Orca has caught up with what came before."""

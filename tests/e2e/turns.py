@@ -3,7 +3,10 @@
 import driver
 import messages
 from layout import BUTTON2
-from waiting import WaitTimeout
+from waiting import wait_until
+
+TURN_TIMEOUT = 10
+ENDED = "the turn ended"
 
 
 def play_turn(game, answer, boxes, caption=messages.TITLE, on_entry=None):
@@ -37,15 +40,27 @@ def read_boxes(game, count, caption=messages.TITLE):
     return texts
 
 
-def finish_turn(game, quiet=0.7):
-    """Closes with Enter whatever message boxes a turn still shows, until
-    none has opened for `quiet` seconds. Returns their texts."""
+def finish_turn(game, colour_before):
+    """Closes with Enter the message boxes a turn still shows, until the
+    turn is seen to end: its last step moves the window's background on
+    from `colour_before` (read before the turn began), and comes only once
+    every box has closed. Returns the boxes' texts; a dialog still open
+    then fails. Not for a turn that ends in an error report, which leaves
+    the colour as it was."""
     texts = []
-    while True:
-        try:
-            box = game.next_dialog(messages.TITLE, timeout=quiet)
-        except WaitTimeout:
-            return texts
+
+    def box_or_end():
+        box = game.new_dialog()
+        if box or game.open_dialogs():
+            return box
+        return ENDED if game.background(game.grab()) != colour_before else None
+    while (box := wait_until(box_or_end, TURN_TIMEOUT, "a message box or the turn's colour step")) is not ENDED:
+        if box.caption != messages.TITLE:
+            raise AssertionError(f"dialog captioned {box.caption!r} in a turn: {box.labels()}")
         texts.append(box.message())
         driver.key(game.session, "Return")
         box.wait_closed()
+    captions = [d.caption for d in game.open_dialogs()]
+    if captions:
+        raise AssertionError(f"dialogs open after the turn ended: {captions}")
+    return texts

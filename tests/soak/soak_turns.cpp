@@ -1,6 +1,7 @@
 // Plays many guess turns through the real window and dialogs and checks that
 // nothing piles up: the widgets and windows alive, the heap in use and the
-// resident memory after the warm-up and at the end. Usage: soak_turns [turns]
+// resident memory after the warm-up and at the end, and the heap's growth
+// turn by turn; and that Qt prints nothing unexpected. Usage: soak_turns [turns]
 #include "ScriptedTurns.h"
 
 #include "controls/HandlerDispatch.h"
@@ -8,19 +9,24 @@
 #include "ErrorReports.h"
 #include "Principale.h"
 #include "PrivateDesktop.h"
+#include "QtMessageCheck.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTest>
 #include <QWindow>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <string>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime; GCC installs no header for it.
@@ -37,9 +43,15 @@ namespace {
 
 constexpr int kDefaultTurns = 10000;
 constexpr int kWarmUpTurns = 200;
-// After the warm-up the heap in use stays within some 30 KiB (font and
-// accessibility caches) whether 1,000 or 5,000 turns follow; a leak of a
-// dialog a turn would add hundreds of KiB in a thousand.
+// After the warm-up the heap in use is read every so many turns, and the
+// growth a turn is the slope of the straight line fitted through those
+// readings. A healthy run's readings wander by some 3 KiB (a buffer that
+// comes and goes) and its slope stays within a few bytes a turn either way;
+// 50 bytes kept each turn make the slope 50.
+constexpr int kTurnsBetweenReadings = 50;
+constexpr double kMaxLiveHeapBytesPerTurn = 16;
+// The whole growth after the warm-up, as a bound for the longer runs too: a
+// leak of a dialog a turn would add hundreds of KiB in a thousand.
 constexpr long kMaxLiveHeapGrowthKiB = 128;
 constexpr long kMaxResidentGrowthKiB = 1024;
 
@@ -59,30 +71,83 @@ long ResidentKiB()
     return -1;
 }
 
-// Bytes handed out by malloc and not yet freed, in KiB.
-long LiveHeapKiB()
+// Bytes handed out by malloc and not yet freed. glibc's malloc counts the
+// blocks each thread keeps for reuse (its tcache) as handed out, and they
+// come and go by kilobytes: the soak runs with that cache turned off.
+long LiveHeapBytes()
 {
 #if defined(__SANITIZE_ADDRESS__)
-    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
 #else
-    return static_cast<long>(mallinfo2().uordblks / 1024);
+    return static_cast<long>(mallinfo2().uordblks);
+#endif
+}
+
+// What lets go of memory on a clock of its own is let go of before the heap
+// is read: the objects the last turn deleted later, and Qt's pixmap cache,
+// which Qt empties 10 to 30 s apart, a step of some 17 KiB in mid-run.
+void SettleHeap()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPixmapCache::clear();
+}
+
+// False, with the reason, when malloc's own count would not hold still.
+bool HeapCountHoldsStill()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#else
+    if (qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("glibc.malloc.tcache_count=0")))
+        return true;
+    std::cerr << "soak_turns: run with GLIBC_TUNABLES=glibc.malloc.tcache_count=0, which its CTest entries set:"
+                 " the heap is measured without malloc's per-thread cache\n";
+    return false;
 #endif
 }
 
 struct Snapshot {
     qsizetype widgets = QApplication::allWidgets().size();
     qsizetype windows = QGuiApplication::allWindows().size();
-    long liveHeap = LiveHeapKiB();
+    long liveHeap = LiveHeapBytes() / 1024;
     long resident = ResidentKiB();
 };
 
-// The turns asked for, or 0 when the argument is not a count above the warm-up.
+// The heap in use, read every kTurnsBetweenReadings turns after the warm-up.
+struct HeapReadings {
+    std::vector<double> turns;
+    std::vector<double> bytes;
+
+    void Read(int turn)
+    {
+        SettleHeap();
+        turns.push_back(turn);
+        bytes.push_back(static_cast<double>(LiveHeapBytes()));
+    }
+
+    // The least-squares slope through the readings, in bytes a turn.
+    double BytesPerTurn() const
+    {
+        const double n = static_cast<double>(turns.size());
+        const double meanTurn = std::accumulate(turns.begin(), turns.end(), 0.0) / n;
+        const double meanBytes = std::accumulate(bytes.begin(), bytes.end(), 0.0) / n;
+        double covariance = 0, variance = 0;
+        for (std::size_t i = 0; i < turns.size(); ++i) {
+            covariance += (turns[i] - meanTurn) * (bytes[i] - meanBytes);
+            variance += (turns[i] - meanTurn) * (turns[i] - meanTurn);
+        }
+        return covariance / variance;
+    }
+};
+
+// The turns asked for, or 0 when the argument is not a count of at least
+// two readings after the warm-up.
 int TurnsFrom(int argc, char** argv)
 {
     if (argc < 2)
         return kDefaultTurns;
     const int turns = std::atoi(argv[1]);
-    return turns > kWarmUpTurns ? turns : 0;
+    return turns >= kWarmUpTurns + 2 * kTurnsBetweenReadings ? turns : 0;
 }
 
 // Plays turns [from, to); false at the first turn that went wrong.
@@ -96,13 +161,15 @@ bool PlayTurns(ScriptedTurns& script, int from, int to)
 }
 
 // Prints what was measured and what went wrong; true when nothing piled up.
-bool Judge(int turns, const Snapshot& before, const Snapshot& after, double seconds)
+bool Judge(int turns, const Snapshot& before, const Snapshot& after, const HeapReadings& heap, double seconds)
 {
+    const double bytesPerTurn = heap.BytesPerTurn();
     std::cout << "turns: " << turns << " in " << seconds << " s; after " << kWarmUpTurns
               << " turns and at the end:\n"
               << "widgets: " << before.widgets << " -> " << after.widgets << "\n"
               << "windows: " << before.windows << " -> " << after.windows << "\n"
-              << "live heap: " << before.liveHeap << " KiB -> " << after.liveHeap << " KiB\n"
+              << "live heap: " << before.liveHeap << " KiB -> " << after.liveHeap << " KiB, "
+              << bytesPerTurn << " bytes a turn over " << heap.turns.size() << " readings\n"
               << "VmRSS: " << before.resident << " KiB -> " << after.resident << " KiB\n";
     bool flat = true;
     const auto fail = [&flat](const char* what) {
@@ -113,6 +180,8 @@ bool Judge(int turns, const Snapshot& before, const Snapshot& after, double seco
         fail("widgets are left alive");
     if (after.windows != before.windows)
         fail("windows are left alive");
+    if (bytesPerTurn > kMaxLiveHeapBytesPerTurn)
+        fail("the heap in use grows turn by turn");
     if (after.liveHeap - before.liveHeap > kMaxLiveHeapGrowthKiB)
         fail("the heap in use grew");
     if (before.resident < 0 || after.resident < 0)
@@ -128,25 +197,23 @@ int Soak(TForm1& form, int turns)
     const auto start = std::chrono::steady_clock::now();
     if (!PlayTurns(script, 0, kWarmUpTurns))
         return 1;
+    HeapReadings heap;
+    heap.Read(kWarmUpTurns);
     const Snapshot before;
-    if (!PlayTurns(script, kWarmUpTurns, turns))
-        return 1;
+    for (int turn = kWarmUpTurns; turn < turns; turn += kTurnsBetweenReadings) {
+        const int to = std::min(turn + kTurnsBetweenReadings, turns);
+        if (!PlayTurns(script, turn, to))
+            return 1;
+        heap.Read(to);
+    }
     const Snapshot after;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return Judge(turns, before, after, elapsed.count()) ? 0 : 1;
+    return Judge(turns, before, after, heap, elapsed.count()) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Shows the game's window and plays `turns` turns in it; the exit status.
+int ShowAndSoak(int turns)
 {
-    UsePrivateDesktop();
-    QApplication app(argc, argv);
-    const int turns = TurnsFrom(argc, argv);
-    if (turns == 0) {
-        std::cerr << "usage: soak_turns [turns, more than " << kWarmUpTurns << "]\n";
-        return 2;
-    }
     SetApplicationTitle(QStringLiteral("trambello"));
     SetErrorReport(ReportActionError);
     TForm1* reference = nullptr;
@@ -159,4 +226,25 @@ int main(int argc, char** argv)
     const int result = Soak(form, turns);
     SetErrorReport({});
     return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    UsePrivateDesktop();
+    const QtMessageCheck messages;
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        const int turns = TurnsFrom(argc, argv);
+        if (!HeapCountHoldsStill())
+            return 2;
+        if (turns == 0) {
+            std::cerr << "usage: soak_turns [turns, at least " << kWarmUpTurns + 2 * kTurnsBetweenReadings << "]\n";
+            return 2;
+        }
+        result = ShowAndSoak(turns);
+    }
+    return QtMessageCheck::Judged(result);
 }

@@ -1,5 +1,6 @@
 #include "desktop/WindowAccessibility.h"
 #include "PrivateDesktop.h"
+#include "QtMessageCheck.h"
 
 #include <QApplication>
 
@@ -7,11 +8,17 @@
 
 // Widget tests run on Qt's offscreen platform with one application object
 // for the whole run, and the windows' accessibility, as the program has.
+// What Qt prints is judged, from before the application object to after it.
 int main(int argc, char** argv)
 {
     UsePrivateDesktop();
+    const QtMessageCheck messages;
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    InstallWindowAccessibility();
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        InstallWindowAccessibility();
+        status = RUN_ALL_TESTS();
+    }
+    return QtMessageCheck::Judged(status);
 }

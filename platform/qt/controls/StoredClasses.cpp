@@ -5,6 +5,9 @@
 
 #include <QWidget>
 
+#include <cstring>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,8 +58,20 @@ const ControlClass* FindControlClass(QStringView name)
     return nullptr;
 }
 
+std::vector<const char*> ControlClassNames()
+{
+    std::vector<const char*> names;
+    for (const ControlClass& controlClass : Classes())
+        names.push_back(controlClass.metaObject->className());
+    return names;
+}
+
 void AddControlClass(ControlClass controlClass)
 {
+    const char* name = controlClass.metaObject->className();
+    for (const char* known : ControlClassNames())
+        if (std::strcmp(known, name) == 0)
+            throw std::logic_error(std::string("the control class ") + name + " is registered twice");
     PropertyTable<TControl> properties = CommonProperties();
     properties.insert(properties.end(), controlClass.properties.begin(), controlClass.properties.end());
     controlClass.properties = std::move(properties);

@@ -8,6 +8,7 @@
 
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QWidget;
 class TControl;
@@ -31,8 +32,14 @@ struct ControlClass {
 // The control class of that name, or null.
 const ControlClass* FindControlClass(QStringView name);
 
+// The names of every class a definition may name, in no particular order.
+std::vector<const char*> ControlClassNames();
+
 // Adds a class to those found by name, with the properties every control has
-// before its own. StoredClass below is how a class calls it.
+// before its own. StoredClass below is how a class calls it. A name added
+// twice throws std::logic_error: which of the two a definition got would
+// depend on the order the linker put them in. The classes are added before
+// main(), so the program stops at once with the message.
 void AddControlClass(ControlClass controlClass);
 
 // Makes a class of control one that a window definition may name. Each class

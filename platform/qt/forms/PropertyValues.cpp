@@ -55,12 +55,14 @@ auto ValueNamed(const QJsonValue& value, const Table& table)
     RejectValue();
 }
 
-// A colour by its name (clRed, clBtnFace ...) or by its number.
+// A colour by its name (clRed, clBtnFace ...) or by its number. As for an
+// int, the range is checked before the conversion; written so that a NaN,
+// which fails every comparison, fails it too.
 TColor ReadColor(const QJsonValue& value)
 {
     if (value.isDouble()) {
         const double number = value.toDouble();
-        if (number < 0 || number > 0xFFFFFFFF || number != static_cast<double>(static_cast<TColor>(number)))
+        if (!(number >= 0 && number <= 0xFFFFFFFF) || number != std::trunc(number))
             RejectValue();
         return static_cast<TColor>(number);
     }

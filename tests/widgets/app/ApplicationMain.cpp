@@ -1,4 +1,5 @@
 #include "PrivateDesktop.h"
+#include "QtMessageCheck.h"
 #include "app/TheApplication.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,18 @@ TApplication& TheApplication()
 // screens of different sizes side by side: the narrow one, right of the wide
 // one, is the primary (the offscreen platform adds its screens in the order
 // of their names, and the first added is the primary).
+// What Qt prints is judged, from before the application object to after it.
 int main(int argc, char** argv)
 {
     UsePrivateDesktop(":configfile=" TWO_SCREENS_CONFIG);
+    const QtMessageCheck messages;
     ::testing::InitGoogleTest(&argc, argv);
-    TApplication application(argv[0]);
-    theApplication = &application;
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        TApplication application(argv[0]);
+        theApplication = &application;
+        status = RUN_ALL_TESTS();
+        theApplication = nullptr;
+    }
+    return QtMessageCheck::Judged(status);
 }

@@ -2,6 +2,7 @@
 // one monitor and plugging in another: Qt then gives a dialog no screen.
 
 #include "PrivateDesktop.h"
+#include "QtMessageCheck.h"
 #include "QtPrinters.h"
 
 #include "dialogs/DialogFrame.h"
@@ -11,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ TEST(DialogWithoutScreen, TakesItsTextOnOneLineAndStaysWhereItIs)
 
     // No half of a screen to wrap at: the longest text stays on one line.
     const QString text(400, QLatin1Char('w'));
-    const QLabel* label = NewPlainTextLabel(&dialog, text, HalfScreenWidth(dialog));
+    QLabel* label = NewPlainTextLabel(&dialog, text, HalfScreenWidth(dialog));
     EXPECT_FALSE(label->wordWrap());
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(text));
     // Nor half of a primary screen, where message boxes wrap.
@@ -33,7 +35,9 @@ TEST(DialogWithoutScreen, TakesItsTextOnOneLineAndStaysWhereItIs)
     EXPECT_FALSE(message->wordWrap());
     EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(text));
 
-    // Nowhere to centre it.
+    // Nowhere to centre it. Laid out as the game's dialogs are, so that it
+    // has a size to fix.
+    (new QVBoxLayout(&dialog))->addWidget(label); // owned by the dialog
     dialog.move(10, 20);
     FixSizeAndCentre(dialog);
     EXPECT_EQ(dialog.pos(), QPoint(10, 20));
@@ -45,7 +49,12 @@ TEST(DialogWithoutScreen, TakesItsTextOnOneLineAndStaysWhereItIs)
 int main(int argc, char** argv)
 {
     UsePrivateDesktop(":configfile=" NO_SCREENS_CONFIG);
+    const QtMessageCheck messages;
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        status = RUN_ALL_TESTS();
+    }
+    return QtMessageCheck::Judged(status);
 }

@@ -1,6 +1,7 @@
 #include "desktop/WindowAccessibility.h"
 #include "HiDpiScale.h"
 #include "PrivateDesktop.h"
+#include "QtMessageCheck.h"
 
 #include <QApplication>
 
@@ -32,7 +33,8 @@ double RequestedScale()
 }
 
 // The window and the dialogs at one desktop scale factor, the way a player's
-// desktop sets it (QT_SCALE_FACTOR), on Qt's offscreen platform.
+// desktop sets it (QT_SCALE_FACTOR), on Qt's offscreen platform; what Qt
+// prints is judged.
 int main(int argc, char** argv)
 {
     UsePrivateDesktop();
@@ -45,7 +47,12 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(requestedScale));
-    QApplication app(argc, argv);
-    InstallWindowAccessibility();
-    return RUN_ALL_TESTS();
+    const QtMessageCheck messages;
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        InstallWindowAccessibility();
+        status = RUN_ALL_TESTS();
+    }
+    return QtMessageCheck::Judged(status);
 }
