@@ -112,6 +112,11 @@ can_run() {
   arch-test "$arch" >/dev/null 2>&1 || die "$arch: this machine cannot run its programs, not even through qemu"
 }
 
+# The commit as it is now, kept for the whole run: the branch may move on
+# while it builds.
+git clone -q --no-local --no-checkout "$project" "$work/src"
+git -C "$work/src" checkout -q --detach "$commit"
+
 mapfile -t sources < <(debian_sources "$suite") && [ ${#sources[@]} -gt 0 ] || die "no Debian archive to make the roots from"
 printf '%s\n' "${sources[@]}" >"$work/sources.list"
 say "Debian $suite from this machine's apt sources: ${sources[0]}"
@@ -132,8 +137,8 @@ make_root() {
     "$suite" "$root" "$work/sources.list" 2>&1 | stamp
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf"
-  git clone -q --no-local --no-checkout "$project" "$root/root/src"
-  git -C "$root/root/src" checkout -q --detach "$commit"
+  git clone -q --no-local --no-checkout "$work/src" "$root/root/src" &&
+    git -C "$root/root/src" checkout -q --detach "$commit"
 }
 
 # in_root ROOT COMMAND: runs the shell command in the root, in namespaces of
@@ -163,7 +168,7 @@ build() {
   local arch=$1 root="$work/$1-build" log="$work/$1-build.log"
   say "making a Debian $suite root for a cross build to $arch"
   if ! make_root "$root" "$native,$arch" buildd "crossbuild-essential-$arch"; then
-    verdict="no root: mmdebstrap failed"
+    verdict="no root: mmdebstrap or the clone of ${commit:0:7} failed"
     return 1
   fi
   say "installing the build dependencies for $arch"
@@ -194,7 +199,7 @@ run_autopkgtest() {
   local arch=$1 root="$work/$1-autopkgtest" log="$work/$1-autopkgtest.log"
   say "making a Debian $suite root of $arch programs alone, for the autopkgtest"
   if ! make_root "$root" "$arch" apt autopkgtest; then
-    verdict="no root for the autopkgtest: mmdebstrap failed"
+    verdict="no root for the autopkgtest: mmdebstrap or the clone of ${commit:0:7} failed"
     return 1
   fi
   cp "$work/packages/$arch"/*.deb "$root/root/"
