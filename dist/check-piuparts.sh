@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian package into a clean system of this machine's Debian
-# release, made by piuparts from Debian's archive, with its dependencies from
+# release, made by piuparts from the Debian archive this machine's apt uses
+# (its mirror, updates and security sources), with its dependencies from
 # there; then removes and purges it. piuparts fails when a step fails, when a
 # file is left behind or changed, or when a process is left running. Runs as
 # root; tools/install-deps.sh --package installs piuparts.
@@ -13,12 +14,14 @@
 # when piuparts ran all its tests and said so.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-mirror="http://deb.debian.org/debian"
+. "$repo/dist/debian-archive.sh"
 suite="$(. /etc/os-release && echo "${VERSION_CODENAME:?no release codename in /etc/os-release}")"
 
 die() { echo "check-piuparts: FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "piuparts makes and enters a chroot: run as root"
 command -v piuparts >/dev/null || die "piuparts is missing (tools/install-deps.sh --package installs it)"
+mapfile -t sources < <(debian_sources "$suite") && [ ${#sources[@]} -gt 0 ] || die "no Debian archive to make the clean system from"
+read -r _ mirror _ <<<"${sources[0]}"  # deb URI SUITE main
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/trambello-piuparts.XXXXXX")"
 if [ "${1:-}" != "" ] && [ "${1%.deb}" != "$1" ]; then
@@ -40,10 +43,14 @@ fi
 echo "piuparts on $(basename "$deb"): a clean Debian $suite from $mirror"
 log="$work/piuparts.log"
 status=0
-# The package is not in the archive: there is no earlier version to upgrade from.
-piuparts --distribution="$suite" --mirror="$mirror main" \
-  --extra-repo="deb $mirror $suite-updates main" \
-  --extra-repo="deb http://deb.debian.org/debian-security $suite-security main" \
+# The first source is the release itself; updates and security come as extra
+# sources. The package is not in the archive: there is no earlier version to
+# upgrade from.
+extra=()
+for line in "${sources[@]:1}"; do
+  extra+=(--extra-repo="$line")
+done
+piuparts --distribution="$suite" --mirror="$mirror main" "${extra[@]}" \
   --no-upgrade-test --log-file="$log" "$deb" >/dev/null || status=$?
 # Its steps and verdicts, without the commands' chatter.
 grep -E "^[0-9.ms]+ (INFO|ERROR): " "$log" | tail -n 15

@@ -107,6 +107,12 @@ std::string hex(QRgb color)
     return QString::asprintf("#%06X", color & RGB_MASK).toStdString();
 }
 
+// With its alpha: #AARRGGBB.
+std::string hex8(QRgb color)
+{
+    return QString::asprintf("#%08X", color).toStdString();
+}
+
 }  // namespace
 
 TEST(PictureFile, IsAnUncompressedBottomUp24BitBmpAt96Dpi)
@@ -413,6 +419,52 @@ TEST(OwnReader, RefusesWhatItDoesNotRead)
     };
     for (const auto& c : cases)
         EXPECT_TRUE(c.image.isNull()) << c.what;
+}
+
+// Two pictures written out byte by byte, the colours they hold written by
+// hand rather than taken from Qt's reader. Every header field is stored
+// least significant byte first; read the other way round each would be
+// another number (the width 3 would be 0x03000000), and each pixel's bytes
+// come blue, green, red (and alpha) in memory order, whatever order the
+// machine keeps its words in.
+TEST(OwnReader, ReadsLittleEndianFieldsAndBlueGreenRedPixels)
+{
+    const QByteArray topDownBmp(
+        "BM" "\x4E\0\0\0" "\0\0\0\0" "\x36\0\0\0"       // file size 78, pixels at 54
+        "\x28\0\0\0" "\x03\0\0\0" "\xFE\xFF\xFF\xFF"    // header size 40, width 3, height -2: top-down
+        "\x01\0" "\x18\0" "\0\0\0\0" "\x18\0\0\0"       // one plane, 24 bits, uncompressed, 24 bytes
+        "\0\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0"     // resolution, colours used and important
+        "\x01\x02\x03" "\x10\x20\x30" "\xFF\x80\x00" "\0\0\0"  // top row and its padding
+        "\x00\x00\xFF" "\x00\xFF\x00" "\xFF\x00\x00" "\0\0\0",
+        78);
+    const QByteArray alphaIcon(
+        "\0\0" "\x01\0" "\x01\0"                        // an icon file holding one image
+        "\x02\x01\0\0" "\x01\0" "\x20\0" "\x34\0\0\0" "\x16\0\0\0"  // 2 by 1, 32 bits, 52 bytes at 22
+        "\x28\0\0\0" "\x02\0\0\0" "\x02\0\0\0"          // header size 40, width 2, rows 2: image and mask
+        "\x01\0" "\x20\0" "\0\0\0\0" "\0\0\0\0"         // one plane, 32 bits, uncompressed
+        "\0\0\0\0" "\0\0\0\0" "\0\0\0\0" "\0\0\0\0"
+        "\x11\x22\x33\x80" "\x00\x00\xFF\xFF"           // blue, green, red, alpha
+        "\0\0\0\0",                                     // the mask, unused at 32 bits
+        74);
+    const struct {
+        const char* what;
+        QImage image;
+        std::vector<std::vector<QRgb>> rows;
+    } cases[] = {
+        {"24-bit top-down bitmap", ReadBmp(topDownBmp),
+         {{qRgb(0x03, 0x02, 0x01), qRgb(0x30, 0x20, 0x10), qRgb(0x00, 0x80, 0xFF)},
+          {qRgb(0xFF, 0x00, 0x00), qRgb(0x00, 0xFF, 0x00), qRgb(0x00, 0x00, 0xFF)}}},
+        {"32-bit icon", ReadIcon(alphaIcon), {{qRgba(0x33, 0x22, 0x11, 0x80), qRgba(0xFF, 0x00, 0x00, 0xFF)}}},
+    };
+    for (const auto& c : cases) {
+        const QSize size(int(c.rows[0].size()), int(c.rows.size()));
+        EXPECT_EQ(c.image.size(), size) << c.what;
+        if (c.image.size() != size)
+            continue;
+        for (int y = 0; y < c.image.height(); ++y)
+            for (int x = 0; x < c.image.width(); ++x)
+                EXPECT_EQ(hex8(c.image.pixel(x, y)), hex8(c.rows[y][x])) << c.what << " at " << x << "," << y;
+    }
 }
 
 // Qt's .ico reader is a plugin, found through the application object. What

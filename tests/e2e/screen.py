@@ -73,10 +73,25 @@ class _XImage(ctypes.Structure):
                 ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
 
 
-_ALL_PLANES, _Z_PIXMAP, _LSB_FIRST = 0xFFFFFFFF, 2, 0
+_ALL_PLANES, _Z_PIXMAP = 0xFFFFFFFF, 2
+LSB_FIRST, MSB_FIRST = 0, 1
 # The 24-bit screens of Xvfb and of Xorg's dummy driver: each pixel a 32-bit
-# word, blue in its lowest byte.
-_PIXEL_FORMAT = (32, _LSB_FIRST, 0xFF0000, 0xFF00, 0xFF)
+# word, blue in its lowest byte. The server stores the word in its own byte
+# order: least significant byte first on x86 and arm, most significant first
+# on s390x.
+_WORD_MASKS = (0xFF0000, 0xFF00, 0xFF)
+
+
+def rgb_of_words(raw, width, height, bytes_per_line, byte_order):
+    """Red, green and blue bytes of each pixel of a screen image whose pixels
+    are 32-bit words (red, green and blue in the word's bits 16, 8 and 0),
+    stored in the server's byte order; rows may end in padding."""
+    if byte_order not in (LSB_FIRST, MSB_FIRST):
+        raise RuntimeError(f"screen pixels in an unknown byte order: {byte_order}")
+    words = numpy.frombuffer(raw, numpy.uint8).reshape(height, bytes_per_line // 4, 4)[:, :width]
+    # Where red, green and blue lie in each word's four bytes.
+    channels = [2, 1, 0] if byte_order == LSB_FIRST else [1, 2, 3]
+    return words[:, :, channels].tobytes()
 
 
 @functools.cache
@@ -115,14 +130,13 @@ def grab(session, rect=None):
             raise RuntimeError("the X server gave no image of the screen")
         try:
             image = _XImage.from_address(address)
-            found = (image.bits_per_pixel, image.byte_order, image.red_mask, image.green_mask, image.blue_mask)
-            if found != _PIXEL_FORMAT:
+            found = (image.bits_per_pixel, image.red_mask, image.green_mask, image.blue_mask)
+            if found != (32, *_WORD_MASKS):
                 raise RuntimeError(f"screen pixels of an unknown format: {found}")
             raw = ctypes.string_at(image.data, image.bytes_per_line * height)
-            words = image.bytes_per_line // 4
+            layout = (image.bytes_per_line, image.byte_order)
         finally:
             xlib.XDestroyImage(address)
     finally:
         xlib.XCloseDisplay(display)
-    rgb = numpy.frombuffer(raw, numpy.uint8).reshape(height, words, 4)[:, :width, 2::-1]
-    return Image(width, height, rgb.tobytes())
+    return Image(width, height, rgb_of_words(raw, width, height, *layout))

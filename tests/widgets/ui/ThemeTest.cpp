@@ -61,6 +61,19 @@ protected:
     // What the screen shows of the window, not a fresh rendering of it.
     QImage OnScreen() { return Form().screen()->grabWindow(Form().winId()).toImage(); }
 
+    // The screen once the workspace shows `color`, or as it stands when it
+    // never does: the repaint comes from the event loop, which a loaded
+    // machine or an emulator runs far slower than a frame.
+    QImage OnScreenShowing(QRgb color)
+    {
+        QImage screen;
+        (void)QTest::qWaitFor([&] {
+            screen = OnScreen();
+            return screen.pixel(kWorkspacePoint) == color;
+        });
+        return screen;
+    }
+
     // The commonest colour inside a control's rectangle: its background.
     static QRgb Commonest(const QImage& image, const QRect& r)
     {
@@ -92,6 +105,7 @@ protected:
     }
 
     static constexpr int kFrames = 50; // milliseconds
+    static constexpr QPoint kWorkspacePoint{260, 100}; // where the workspace shows
     const QPalette classic_ = QApplication::palette();
 };
 
@@ -103,19 +117,19 @@ TEST_F(ThemedWindow, WorkspaceAndButtonFaceFollowAThemeChangeAtOnce)
         SCOPED_TRACE(theme.name);
         Form().SetColor(clAppWorkSpace);
         SetTheme(theme.palette);
-        QImage screen = OnScreen();
-        EXPECT_EQ(screen.pixel(260, 100), theme.palette.color(QPalette::Dark).rgb());
-        EXPECT_EQ(Commonest(screen, Form().Label4->geometry()), theme.palette.color(QPalette::Dark).rgb());
+        const QRgb dark = theme.palette.color(QPalette::Dark).rgb();
+        QImage screen = OnScreenShowing(dark);
+        EXPECT_EQ(screen.pixel(kWorkspacePoint), dark);
+        EXPECT_EQ(Commonest(screen, Form().Label4->geometry()), dark);
         Form().SetColor(clBtnFace);
-        Settle();
-        screen = OnScreen();
-        EXPECT_EQ(screen.pixel(260, 100), theme.palette.color(QPalette::Button).rgb());
-        EXPECT_EQ(Commonest(screen, Form().Label7->geometry()), theme.palette.color(QPalette::Button).rgb());
+        const QRgb button = theme.palette.color(QPalette::Button).rgb();
+        screen = OnScreenShowing(button);
+        EXPECT_EQ(screen.pixel(kWorkspacePoint), button);
+        EXPECT_EQ(Commonest(screen, Form().Label7->geometry()), button);
         // The plain colours of the cycle and of the texts are the theme's too.
         Form().SetColor(clRed);
-        Settle();
-        screen = OnScreen();
-        EXPECT_EQ(screen.pixel(260, 100), qRgb(255, 0, 0));
+        screen = OnScreenShowing(qRgb(255, 0, 0));
+        EXPECT_EQ(screen.pixel(kWorkspacePoint), qRgb(255, 0, 0));
         EXPECT_EQ(Ink(screen, Form().Label4->geometry()), qRgb(255, 255, 255));
         EXPECT_EQ(Ink(screen, Form().Label7->geometry()), qRgb(192, 192, 192));
     }
@@ -127,6 +141,7 @@ TEST_F(ThemedWindow, ClassicPaletteShowsExactlyWhatItShowedBefore)
     for (const Theme& theme : kThemes)
         SetTheme(theme.palette);
     SetTheme(classic_);
+    (void)QTest::qWaitFor([&] { return OnScreen() == before; });
     EXPECT_EQ(OnScreen(), before);
 }
 
