@@ -73,7 +73,7 @@ class PlasmaScheme:
 
     def _plasma_version(self):
         # KWin's own major version: 5 on Debian 12, 6 on Debian 13.
-        version = self.session.run("dpkg-query", "-W", "-f=${Version}", "kwin-common")
+        version = self.session.run("dpkg-query", "-W", "-f=${Version}", "kwin-x11")
         return int(version.partition(":")[2].partition(".")[0])
 
     def button_face(self, name):

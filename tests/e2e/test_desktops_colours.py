@@ -22,6 +22,7 @@ import schemes
 import screen
 import shots
 from base import E2ETestCase
+from game import Game
 from messages import CHANGED, ENTRY_CAPTION, EQUAL, NOT_AN_INTEGER, TITLE
 from waiting import wait_steady, wait_until
 
@@ -88,17 +89,47 @@ class DesktopColoursTest(E2ETestCase):
         super().setUpClass()
         cls.scheme = schemes.for_session(cls.session)
         cls.session.env.update(cls.scheme.program_env())
+        # What a game started in the dark scheme shows: what a change of
+        # scheme is to show.
+        game = cls.start_in(schemes.DARK)
+        try:
+            cls.dark, _ = cls.open_entry(game)
+        finally:
+            game.stop()
 
-    def start_in(self, name):
-        self.scheme.use(name)
-        driver.move_to(self.session, *POINTER_PARK)
-        return self.start_game()
+    @classmethod
+    def start_in(cls, name):
+        cls.scheme.use(name)
+        driver.move_to(cls.session, *POINTER_PARK)
+        return Game(cls.session).wait_ready()
 
-    def look(self, game, image, dialog_rect):
+    @classmethod
+    def open_entry(cls, game):
+        """Opens the entry dialog; returns what the game shows with it open,
+        and where it is."""
+        bare = wait_steady(game.grab, SHOW_TIMEOUT, "the screen to settle", key=lambda image: image.rgb)
+        game.click(layout.BUTTON2)
+        entry = game.next_dialog(ENTRY_CAPTION)
+        driver.move_to(cls.session, *POINTER_PARK)
+        if cls.session.on_wayland:
+            # Where the screen changed, in a rectangle of its size.
+            size = cls.dialog_size(entry)
+            rect = wait_steady(lambda: placement.appeared(bare, game.grab(), size), SHOW_TIMEOUT,
+                               "the entry dialog drawn")
+        else:
+            rect = game.program.client_rect(entry.window_id())
+        # The text cursor blinks: what counts is that the colours stay.
+        look = wait_steady(lambda: cls.look(game, game.grab(), rect), SHOW_TIMEOUT,
+                           "the colours to settle", key=vars)
+        return look, rect
+
+    @staticmethod
+    def look(game, image, dialog_rect):
         return Look(workspace=image.pixel(*game.to_screen(*WORKSPACE_SPOT)),
                     button=image.pixel(*game.to_screen(*BUTTON_SPOT)), face=face_of(image, dialog_rect))
 
-    def dialog_size(self, dialog):
+    @staticmethod
+    def dialog_size(dialog):
         return wait_until(lambda: dialog.window_id().geometry, SHOW_TIMEOUT,
                           f"the size of {dialog.caption!r}")[2:]
 
@@ -108,34 +139,24 @@ class DesktopColoursTest(E2ETestCase):
         knows where its windows are, where a rectangle of its size shows
         that face."""
         driver.move_to(self.session, *POINTER_PARK)
-        if self.session.on_wayland:
-            size = self.dialog_size(dialog)
-            return wait_steady(lambda: placement.painted_in(game.grab(), face, size, FACE_SHARE),
-                               SHOW_TIMEOUT, f"{dialog.caption!r} drawn in {face}")
-        rect = game.program.client_rect(dialog.window_id())
-        wait_until(lambda: face_of(game.grab(), rect) == face, SHOW_TIMEOUT,
-                   f"{dialog.caption!r} drawn in {face}")
-        return rect
+        last = []
 
-    def reference(self, name):
-        """What a game started in the scheme shows with its entry dialog open."""
-        game = self.start_in(name)
-        bare = wait_steady(game.grab, SHOW_TIMEOUT, "the screen to settle", key=lambda image: image.rgb)
-        game.click(layout.BUTTON2)
-        entry = game.next_dialog(ENTRY_CAPTION)
-        driver.move_to(self.session, *POINTER_PARK)
-        if self.session.on_wayland:
-            # Where the screen changed, in a rectangle of its size.
-            size = self.dialog_size(entry)
-            rect = wait_steady(lambda: placement.appeared(bare, game.grab(), size), SHOW_TIMEOUT,
-                               "the entry dialog drawn")
-        else:
-            rect = game.program.client_rect(entry.window_id())
-        # The text cursor blinks: what counts is that the colours stay.
-        look = wait_steady(lambda: self.look(game, game.grab(), rect), SHOW_TIMEOUT,
-                           "the colours to settle", key=vars)
-        game.stop()
-        return look
+        def grab():
+            last[:] = [game.grab()]
+            return last[0]
+        try:
+            if self.session.on_wayland:
+                size = self.dialog_size(dialog)
+                return wait_steady(lambda: placement.painted_in(grab(), face, size, FACE_SHARE),
+                                   SHOW_TIMEOUT, f"{dialog.caption!r} drawn in {face}")
+            rect = game.program.client_rect(dialog.window_id())
+            wait_until(lambda: face_of(grab(), rect) == face, SHOW_TIMEOUT,
+                       f"{dialog.caption!r} drawn in {face} at {rect}")
+            return rect
+        except AssertionError:
+            if last:
+                shots.save(last[0], f"{self.session.platform}-{dialog.caption}-not-found")
+            raise
 
     def wait_shown(self, game, rect, name, look, background, what):
         """Waits until the dialog at `rect` shows the scheme's face and text
@@ -162,8 +183,11 @@ class DesktopColoursTest(E2ETestCase):
         shown = placement.around([main, rect], SHOT_MARGIN, (0, 0, image.width, image.height))
         shots.save(image.crop(shown), f"{self.session.platform}-{name}")
 
-    def test_the_game_follows_a_change_of_scheme_at_once_under_its_dialogs(self):
-        light, dark = self.reference(schemes.LIGHT), self.reference(schemes.DARK)
+    def test_a_change_of_scheme_repaints_the_game_at_once_under_its_dialogs(self):
+        game = self.start_in(schemes.LIGHT)
+        self.addCleanup(game.stop)
+        light, rect = self.open_entry(game)
+        dark = self.dark
         print(f"{self.session.platform}: started light {light}, dark {dark}", flush=True)
         if self.scheme.names_colours:
             # Plasma: the scheme's very button face, and a darker workspace.
@@ -173,14 +197,9 @@ class DesktopColoursTest(E2ETestCase):
         else:
             # GNOME: Qt's own palette under either style.
             self.assertEqual(light, dark)
-
-        # Light at start; dark while the entry dialog is open.
-        game = self.start_in(schemes.LIGHT)
-        game.click(layout.BUTTON2)
-        entry = game.next_dialog(ENTRY_CAPTION)
-        rect = self.place(game, entry, light.face)
         self.wait_shown(game, rect, schemes.LIGHT, light, light.workspace, "the light scheme at start")
-        self.assertEqual(self.look(game, game.grab(), rect), light)
+
+        # Dark while the entry dialog is open.
         self.scheme.change(schemes.DARK)
         image, took = self.wait_shown(game, rect, schemes.DARK, dark, dark.workspace,
                                       "the dark scheme while the entry dialog is open")
@@ -198,26 +217,28 @@ class DesktopColoursTest(E2ETestCase):
         image, _ = self.wait_shown(game, rect, schemes.DARK, dark, dark.workspace, "the dark error report")
         self.save_shot(game, image, rect, "dark-error-report")
         self.scheme.change(schemes.LIGHT)
-        self.wait_shown(game, rect, schemes.LIGHT, light, light.workspace,
-                        "the light scheme while the error report is open")
+        image, _ = self.wait_shown(game, rect, schemes.LIGHT, light, light.workspace,
+                                   "the light scheme while the error report is open")
+        self.assertEqual(image.pixel(*game.to_screen(*BUTTON_SPOT)), light.button)
         driver.key(self.session, "Return")
         report.wait_closed()
+        game.click(layout.CHIUDI)
+        self.assertEqual(game.program.wait_exit(), 0)
 
-        # A whole turn in the light scheme: both boxes, then the window in
-        # the button face.
-        game.click(layout.BUTTON2)
-        entry = game.next_dialog(ENTRY_CAPTION)
+    def test_a_turn_in_the_dark_scheme(self):
+        # Both boxes in the scheme, then the window in its button face.
+        game = self.start_in(schemes.DARK)
+        self.addCleanup(game.stop)
+        look, _ = self.open_entry(game)
+        self.assertEqual(look, self.dark)
         driver.key(self.session, "Escape")
-        entry.wait_closed()
         for text in (EQUAL.format(0), CHANGED):
             box = game.next_dialog(TITLE)
             self.assertEqual(box.message(), text)
-            rect = self.place(game, box, light.face)
-            self.wait_shown(game, rect, schemes.LIGHT, light, light.workspace, f"the box {text!r}")
+            rect = self.place(game, box, look.face)
+            image, _ = self.wait_shown(game, rect, schemes.DARK, look, look.workspace, f"the box {text!r}")
+            self.save_shot(game, image, rect, "dark-message-box")
             driver.key(self.session, "Return")
             box.wait_closed()
-        wait_until(lambda: game.grab().pixel(*game.to_screen(*WORKSPACE_SPOT)) == light.face, SHOW_TIMEOUT,
+        wait_until(lambda: game.grab().pixel(*game.to_screen(*WORKSPACE_SPOT)) == look.face, SHOW_TIMEOUT,
                    "the window in the button face")
-
-        game.click(layout.CHIUDI)
-        self.assertEqual(game.program.wait_exit(), 0)
