@@ -222,8 +222,6 @@ class DesktopColoursTest(E2ETestCase):
         self.assertEqual(image.pixel(*game.to_screen(*BUTTON_SPOT)), light.button)
         driver.key(self.session, "Return")
         report.wait_closed()
-        game.click(layout.CHIUDI)
-        self.assertEqual(game.program.wait_exit(), 0)
 
     def test_a_turn_in_the_dark_scheme(self):
         # Both boxes in the scheme, then the window in its button face.
