@@ -35,6 +35,9 @@ BUTTON_SPOT = (60, 228)
 # How long a window may take to show what it is waiting for; a restart of
 # the program would take longer.
 SHOW_TIMEOUT = 5
+# A turn ends with the beep, then the window takes its next colour: on a
+# busy machine that came up to 3.5 s after its last box closed.
+TURN_END_TIMEOUT = 10
 # Where the screen shows a dialog on Wayland: the rectangle of its size that
 # its face covers most, at least this share of it (its own caption bar, text
 # box, buttons and texts are the rest: the entry dialog shows its face on
@@ -108,6 +111,8 @@ class DesktopColoursTest(E2ETestCase):
         """Opens the entry dialog; returns what the game shows with it open,
         and where it is."""
         bare = wait_steady(game.grab, SHOW_TIMEOUT, "the screen to settle", key=lambda image: image.rgb)
+        # The window stays where it has settled: its points are found once.
+        game.workspace_spot, game.button_spot = game.to_screen(*WORKSPACE_SPOT), game.to_screen(*BUTTON_SPOT)
         game.click(layout.BUTTON2)
         entry = game.next_dialog(ENTRY_CAPTION)
         driver.move_to(cls.session, *POINTER_PARK)
@@ -125,8 +130,8 @@ class DesktopColoursTest(E2ETestCase):
 
     @staticmethod
     def look(game, image, dialog_rect):
-        return Look(workspace=image.pixel(*game.to_screen(*WORKSPACE_SPOT)),
-                    button=image.pixel(*game.to_screen(*BUTTON_SPOT)), face=face_of(image, dialog_rect))
+        return Look(workspace=image.pixel(*game.workspace_spot), button=image.pixel(*game.button_spot),
+                    face=face_of(image, dialog_rect))
 
     @staticmethod
     def dialog_size(dialog):
@@ -168,7 +173,7 @@ class DesktopColoursTest(E2ETestCase):
 
         def shown():
             image = game.grab()
-            seen[:] = [face_of(image, rect), image.pixel(*game.to_screen(*WORKSPACE_SPOT)),
+            seen[:] = [face_of(image, rect), image.pixel(*game.workspace_spot),
                        text_pixels(image, rect, ink)]
             return image if seen[:2] == [look.face, background] and seen[2] >= LEAST_TEXT else None
         try:
@@ -219,7 +224,7 @@ class DesktopColoursTest(E2ETestCase):
         self.scheme.change(schemes.LIGHT)
         image, _ = self.wait_shown(game, rect, schemes.LIGHT, light, light.workspace,
                                    "the light scheme while the error report is open")
-        self.assertEqual(image.pixel(*game.to_screen(*BUTTON_SPOT)), light.button)
+        self.assertEqual(image.pixel(*game.button_spot), light.button)
         driver.key(self.session, "Return")
         report.wait_closed()
 
@@ -238,5 +243,13 @@ class DesktopColoursTest(E2ETestCase):
             self.save_shot(game, image, rect, "dark-message-box")
             driver.key(self.session, "Return")
             box.wait_closed()
-        wait_until(lambda: game.grab().pixel(*game.to_screen(*WORKSPACE_SPOT)) == look.face, SHOW_TIMEOUT,
-                   "the window in the button face")
+        seen = []
+
+        def window_colour():
+            seen[:] = [game.grab().pixel(*game.workspace_spot)]
+            return seen[0] == look.face
+        try:
+            wait_until(window_colour, TURN_END_TIMEOUT, "the window in the button face")
+        except AssertionError:
+            raise AssertionError(f"the window shows {seen[0]} after the turn, not the button face "
+                                 f"{look.face}") from None
