@@ -114,7 +114,12 @@ class DesktopColoursTest(E2ETestCase):
         # The window stays where it has settled: its points are found once.
         game.workspace_spot, game.button_spot = game.to_screen(*WORKSPACE_SPOT), game.to_screen(*BUTTON_SPOT)
         game.click(layout.BUTTON2)
-        entry = game.next_dialog(ENTRY_CAPTION)
+        try:
+            entry = game.next_dialog(ENTRY_CAPTION)
+        except AssertionError:
+            shots.save(game.grab(), f"{cls.session.platform}-no-entry-dialog")
+            raise AssertionError(f"the entry dialog is not ready for keys; open: "
+                                 f"{[d.caption for d in game.open_dialogs()]}") from None
         driver.move_to(cls.session, *POINTER_PARK)
         if cls.session.on_wayland:
             # Where the screen changed, in a rectangle of its size.
