@@ -128,9 +128,13 @@ class DesktopColoursTest(E2ETestCase):
                                "the entry dialog drawn")
         else:
             rect = game.program.client_rect(entry.window_id())
+
+        def drawn_look():
+            # A window the program has not painted yet is of one colour.
+            image = game.grab()
+            return cls.look(game, image, rect) if image.crop(rect).commonest()[1] < 1 else None
         # The text cursor blinks: what counts is that the colours stay.
-        look = wait_steady(lambda: cls.look(game, game.grab(), rect), SHOW_TIMEOUT,
-                           "the colours to settle", key=vars)
+        look = wait_steady(drawn_look, SHOW_TIMEOUT, "the entry dialog drawn and its colours settled", key=vars)
         return look, rect
 
     @staticmethod
