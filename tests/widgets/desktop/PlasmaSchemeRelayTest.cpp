@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // The relay on a session bus of the test's own, with Plasma and another
 // program as two more clients of it: Plasma's announcement of a new palette
 // reaches the program's own KDE theme as the portal's word on the colour
@@ -63,7 +65,7 @@ class PlasmaSchemeRelayTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        bus_ = new QProcess;
+        bus_ = std::make_unique<QProcess>();
         bus_->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                      QStringLiteral("--print-address")});
         ASSERT_TRUE(bus_->waitForReadyRead(kWait)) << "dbus-daemon did not start";
@@ -76,7 +78,7 @@ protected:
     {
         bus_->kill();
         bus_->waitForFinished(kWait);
-        delete bus_;
+        bus_.reset();
     }
 
     // Qt asks the bus for the signals each connection listens to without
@@ -113,7 +115,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return listener.markers > before; }, kWait));
     }
 
-    static inline QProcess* bus_ = nullptr;
+    static inline std::unique_ptr<QProcess> bus_;
     QDBusConnection plasma_ = Client(QStringLiteral("plasma"));
     QDBusConnection otherBus_ = Client(QStringLiteral("other program"));
     SettingListener self_{QDBusConnection::sessionBus()};
