@@ -126,15 +126,23 @@ class DesktopColoursTest(E2ETestCase):
             size = cls.dialog_size(entry)
             rect = wait_steady(lambda: placement.appeared(bare, game.grab(), size), SHOW_TIMEOUT,
                                "the entry dialog drawn")
+            where = lambda: rect  # noqa: E731
         else:
-            rect = game.program.client_rect(entry.window_id())
+            # The window manager may still move the window after it is mapped.
+            where = lambda: game.program.client_rect(entry.window_id())  # noqa: E731
 
         def drawn_look():
-            # A window the program has not painted yet is of one colour.
+            # A window not painted yet is of one colour, or still partly
+            # black; once painted, both bottom corners show its face.
+            rect = where()
             image = game.grab()
-            return cls.look(game, image, rect) if image.crop(rect).commonest()[1] < 1 else None
+            x, y, width, height = rect
+            painted = (image.crop(rect).commonest()[1] < 1
+                       and face_of(image, rect) == image.pixel(x + width - 4, y + height - 4))
+            return (cls.look(game, image, rect), rect) if painted else None
         # The text cursor blinks: what counts is that the colours stay.
-        look = wait_steady(drawn_look, SHOW_TIMEOUT, "the entry dialog drawn and its colours settled", key=vars)
+        look, rect = wait_steady(drawn_look, SHOW_TIMEOUT, "the entry dialog drawn and its colours settled",
+                                 key=lambda found: (vars(found[0]), found[1]))
         return look, rect
 
     @staticmethod
