@@ -103,6 +103,7 @@ class DesktopColoursTest(E2ETestCase):
     @classmethod
     def start_in(cls, name):
         cls.scheme.use(name)
+        cls.scheme_name = name
         driver.move_to(cls.session, *POINTER_PARK)
         return Game(cls.session).wait_ready()
 
@@ -139,10 +140,11 @@ class DesktopColoursTest(E2ETestCase):
             x, y, width, height = rect
             painted = (image.crop(rect).commonest()[1] < 1
                        and face_of(image, rect) == image.pixel(x + width - 4, y + height - 4))
-            return (cls.look(game, image, rect), rect) if painted else None
+            return (cls.look(game, image, rect), rect, image) if painted else None
         # The text cursor blinks: what counts is that the colours stay.
-        look, rect = wait_steady(drawn_look, SHOW_TIMEOUT, "the entry dialog drawn and its colours settled",
-                                 key=lambda found: (vars(found[0]), found[1]))
+        look, rect, image = wait_steady(drawn_look, SHOW_TIMEOUT, "the entry dialog drawn and its colours settled",
+                                        key=lambda found: (vars(found[0]), found[1]))
+        shots.save(image, f"{cls.session.platform}-{cls.scheme_name}-entry-dialog-at-start")
         return look, rect
 
     @staticmethod
