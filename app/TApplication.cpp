@@ -4,6 +4,7 @@
 #include "controls/HandlerDispatch.h"
 #include "desktop/ApplicationTitle.h"
 #include "desktop/DibImage.h"
+#include "desktop/PlasmaSchemeRelay.h"
 #include "desktop/Title.h"
 #include "desktop/WaylandFrameWait.h"
 #include "desktop/WindowAccessibility.h"
@@ -37,6 +38,7 @@ TApplication::TApplication(const char* programPath)
     InstallWindowAccessibility();
     WaitForOwedFramesOnHiding();
     quitSignals_ = std::make_unique<QuitSignals>([this] { Terminate(); });
+    plasmaSchemeRelay_ = std::make_unique<PlasmaSchemeRelay>();
 }
 
 TApplication::~TApplication()

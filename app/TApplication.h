@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class PlasmaSchemeRelay;
 class QuitSignals;
 
 // The application object: one per process. It carries the title and icon,
@@ -53,4 +54,5 @@ private:
     QApplication qt_;
     std::vector<std::unique_ptr<TForm>> forms_; // the main window first
     std::unique_ptr<QuitSignals> quitSignals_;
+    std::unique_ptr<PlasmaSchemeRelay> plasmaSchemeRelay_;
 };

@@ -38,6 +38,12 @@ test_packages=(
 # alone go in without their recommends, which are whole desktops
 # (plasma-desktop alone brings some 600 packages).
 desktop_packages=(mutter kwin-wayland kwin-x11 kwin-style-breeze)
+# Plasma's own platform theme for Qt 6, through which Plasma 6 gives a Qt 6
+# program its colours and follows a change of scheme, as every Plasma
+# desktop of Debian 13 has it. Debian 12's plasma-integration serves Qt 5
+# alone: there Qt's own KDE theme serves the game.
+release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+[ "$release" = 12 ] || desktop_packages+=(plasma-integration)
 # Also for the tests: an X server of several monitors (Xvfb keeps none),
 # Xorg on the dummy video driver, laid out with xrandr. Without recommends
 # too: they would bring a login manager and xrandr's script interpreter.

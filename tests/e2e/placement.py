@@ -26,12 +26,23 @@ def appeared(before, after, size, least_share=0.8):
     a rectangle that size covers the most changed pixels, provided it is
     mostly changed; the rest may match what was below by chance. None when
     no such rectangle is found."""
+    return densest(screen.changed(before, after), size, least_share)
+
+
+def painted_in(image, colour, size, least_share):
+    """The rectangle of `size` most covered by pixels of exactly `colour`,
+    provided they cover `least_share` of it; None when none is."""
+    return densest((screen.pixels(image) == colour).all(axis=2), size, least_share)
+
+
+def densest(mask, size, least_share):
+    """Where a rectangle of `size` holds the most true pixels of `mask`,
+    provided they are `least_share` of it at least."""
     width, height = size
-    changed = screen.changed(before, after)
     # Sums over every rectangle of that size, from the sums over the
     # rectangles from the top left corner.
-    total = numpy.zeros((changed.shape[0] + 1, changed.shape[1] + 1), numpy.int32)
-    total[1:, 1:] = changed.cumsum(axis=0, dtype=numpy.int32).cumsum(axis=1, dtype=numpy.int32)
+    total = numpy.zeros((mask.shape[0] + 1, mask.shape[1] + 1), numpy.int32)
+    total[1:, 1:] = mask.cumsum(axis=0, dtype=numpy.int32).cumsum(axis=1, dtype=numpy.int32)
     covered = total[height:, width:] - total[:-height, width:] - total[height:, :-width] + total[:-height, :-width]
     y, x = numpy.unravel_index(numpy.argmax(covered), covered.shape)
     if covered[y, x] < least_share * width * height:

@@ -13,6 +13,7 @@ import os
 import re
 import select
 import shutil
+import subprocess
 import tempfile
 
 import monitors
@@ -28,6 +29,7 @@ XORG_CONFIG = os.path.join(HERE, "xorg-dummy.conf")
 # The server itself, not Debian's wrapper, which would hand it to Xorg.wrap
 # where xserver-xorg-legacy is installed.
 XORG = "/usr/lib/xorg/Xorg"
+SETTINGS_PORTAL = os.path.join(HERE, "settings_portal.py")
 # What Qt itself leaves at exit when there is no session bus.
 NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
@@ -122,6 +124,18 @@ class Session:
                      f"--load=module-native-protocol-unix auth-anonymous=1 socket={socket}"])
         self.env["PULSE_SERVER"] = "unix:" + socket
         wait_until(lambda: self.run("pactl", "info", check=False), START_TIMEOUT, "PulseAudio")
+
+    def start_settings_portal(self, *settings):
+        """A stand-in for the desktop portal's settings on the session bus,
+        holding `settings` (namespace, key, value in GVariant text, ...)."""
+        log_path = os.path.join(self.home, "settings_portal.log")
+        with open(log_path, "ab") as log:
+            child = processes.spawn(["/usr/bin/python3", SETTINGS_PORTAL, *settings], env=self.env,
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=log)
+        self._children.append(child)
+        portal = SettingsPortal(child)
+        portal.expect("ready")
+        return portal
 
     def run(self, *argv, timeout=10, check=True):
         return processes.run(list(argv), self.env, timeout=timeout, check=check)
@@ -274,6 +288,24 @@ class Session:
 
     def _root_property(self, name):
         return self.run("xprop", "-root", name, check=False)
+
+
+class SettingsPortal:
+    """The running stand-in portal: changes a setting as the desktop does."""
+
+    def __init__(self, child):
+        self._child = child
+
+    def set(self, namespace, key, value):
+        """Changes a setting and returns once the portal has announced it."""
+        self._child.stdin.write(f"{namespace} {key} {value}\n".encode())
+        self._child.stdin.flush()
+        self.expect(f"set {namespace} {key}")
+
+    def expect(self, line):
+        said = _read_line(self._child.stdout.fileno(), START_TIMEOUT, "the settings portal")
+        if said != line:
+            raise RuntimeError(f"the settings portal said {said!r}, not {line!r}")
 
 
 _shared = None

@@ -5,7 +5,9 @@ desktop scales 125 %, 150 % and 200 %. Each is the real program in a virtual
 X server with openbox drawing the frame; the dark and high-contrast palettes
 come through qt6ct, as a player would set them. Then the game with its entry
 dialog open on GNOME and on KDE Plasma, each on Wayland: mutter's and KWin's
-own compositors, nested in the virtual X server as in the end-to-end tests.
+own compositors, nested in the virtual X server as in the end-to-end tests;
+and again with each desktop's dark scheme, set as the desktop sets it
+(Breeze Dark in kdeglobals, GNOME's dark style through the desktop portal).
 And an error report on the third of three monitors, where the player has
 dragged the game, on the end-to-end tests' X server of several monitors.
 
@@ -24,6 +26,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import driver  # noqa: E402
 import layout  # noqa: E402
 import monitors  # noqa: E402
+import schemes  # noqa: E402
 import screen  # noqa: E402
 import session  # noqa: E402
 from game import Game  # noqa: E402
@@ -44,10 +47,13 @@ SHOTS = {
     "scale-150": (None, "1.5"),
     "scale-200": (None, "2"),
 }
-# name: the desktop whose compositor shows the game and its entry dialog
+# name: the desktop whose compositor shows the game and its entry dialog,
+# and the desktop's colour scheme (None: the session's default)
 DESKTOP_SHOTS = {
-    "gnome-wayland": session.GNOME_WAYLAND,
-    "kde-wayland": session.KDE_WAYLAND,
+    "gnome-wayland": (session.GNOME_WAYLAND, None),
+    "kde-wayland": (session.KDE_WAYLAND, None),
+    "gnome-dark": (session.GNOME_WAYLAND, schemes.DARK),
+    "kde-dark": (session.KDE_WAYLAND, schemes.DARK),
 }
 # name: the monitor, of monitors.SIDE_BY_SIDE, the game is dragged to
 MONITOR_SHOTS = {"monitors": "third"}
@@ -96,10 +102,15 @@ def take(executable, name, scheme, scale):
         desktop.stop()
 
 
-def take_on_desktop(executable, name, platform):
+def take_on_desktop(executable, name, platform, scheme_name):
     desktop = session.Session(platform)
     try:
         desktop.start()
+        if scheme_name:
+            scheme = schemes.for_session(desktop)
+            desktop.env.update(scheme.program_env())
+            # Announced, so that the window manager's title bars take it too.
+            scheme.change(scheme_name)
         driver.move_to(desktop, *POINTER_PARK)
         game = Game(desktop, executable)
         try:
@@ -159,9 +170,9 @@ def main():
     for name, monitor_name in MONITOR_SHOTS.items():
         if name in wanted:
             take_on_monitors(executable, name, monitor_name)
-    for name, platform in DESKTOP_SHOTS.items():
+    for name, (platform, scheme_name) in DESKTOP_SHOTS.items():
         if name in wanted:
-            take_on_desktop(executable, name, platform)
+            take_on_desktop(executable, name, platform, scheme_name)
     session.SCREEN_SIZE = (2560, 1600)  # room for the window at 200 %
     for name, (scheme, scale) in SHOTS.items():
         if name in wanted:
