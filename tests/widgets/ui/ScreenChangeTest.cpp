@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QWindow>
 
-// The game's window on two screens side by side, the primary one at scale 1
-// and the other at scale 2 (two-scales.json), moved from one to the other
-// as a player drags it. It is built on the first; wherever it goes, it is
-// drawn at the scale of the screen it is on now.
+// The game's window on screens side by side at scales 1 (the primary one),
+// 2 and 1.5 (mixed-scales.json), moved from one to another as a player
+// drags it. It is built on the first; wherever it goes, it is drawn at the
+// scale of the screen it is on now.
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
 TEST_F(MovedWindow, ShowsEveryCaptionWholeAndThePictureSharpAtTheScaleItMovedTo)
 {
     const QImage picture = Form().Image1->Picture().convertToFormat(QImage::Format_RGB32).copy(0, 0, 177, 283);
-    for (const qreal ratio : {2.0, 1.0}) {
+    for (const qreal ratio : {2.0, 1.5, 1.0}) {
         SCOPED_TRACE(ratio);
         ASSERT_TRUE(MoveToScale(ratio));
         const QImage shown = Snapshot();
@@ -61,8 +61,8 @@ TEST_F(MovedWindow, ShowsEveryCaptionWholeAndThePictureSharpAtTheScaleItMovedTo)
 // designed: no room kept for the larger screen's glyphs.
 TEST_F(MovedWindow, GivesTheLabelsTheirMeasuredSizeBackOnTheFirstScreen)
 {
-    ASSERT_TRUE(MoveToScale(2.0));
-    ASSERT_TRUE(MoveToScale(1.0));
+    for (const qreal ratio : {2.0, 1.5, 1.0})
+        ASSERT_TRUE(MoveToScale(ratio)) << ratio;
     for (TLabel* label : Labels()) {
         const QFontMetrics metrics(label->font());
         EXPECT_EQ(label->size(), QSize(metrics.horizontalAdvance(label->Caption()), metrics.height()))
