@@ -40,9 +40,8 @@ WAYLAND_SCALES = "wayland-scales"
 # Qt's platform plugin for each.
 QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland", GNOME_X11: "xcb", GNOME_WAYLAND: "wayland",
                 KDE_X11: "xcb", KDE_WAYLAND: "wayland", WAYLAND_SCALES: "wayland"}
-# The monitors of WAYLAND_SCALES, left to right, in device pixels: the
-# least size mutter accepts at scale 2, as it keeps 640 x 480 logical
-# pixels at the least.
+# The monitors of WAYLAND_SCALES, left to right, in device pixels: at
+# scale 2, 640 x 480 logical pixels hold the game's window and a dialog.
 MONITOR_SIZE = (1280, 960)
 MONITOR_SCALES = (1, 2)
 DESKTOP_SOCKET = "wayland-desktop"  # the nested compositors' socket
@@ -239,8 +238,10 @@ class Session:
                             MUTTER_DEBUG_DUMMY_MONITOR_SCALES=",".join(map(str, MONITOR_SCALES)))
             self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
                          "--wayland-display", DESKTOP_SOCKET])
-            self._wait_compositor("mutter", "^mutter$",
-                                  lambda image: image.pixel(image.width - 1, image.height // 2) != (0, 0, 0))
+            # Each monitor's desktop drawn, which under load may come apart.
+            self._wait_compositor("mutter", "^mutter$", lambda image: all(
+                image.pixel(x + width - 1, y + height // 2) != (0, 0, 0)
+                for x, y, width, height in (monitor.rect for monitor in self.monitors)))
         elif self.platform == KDE_WAYLAND:
             width, height = SCREEN_SIZE
             self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],

@@ -29,8 +29,10 @@ from waiting import wait_steady, wait_until
 # what they add around the client area: left, right, top, bottom.
 OUTER_SIZE = (499, 390)
 DECORATION = wayland_program.DECORATION
-# Where the player takes the title bar, from the window's top left.
-GRIP = (150, 12)
+# Where the player takes the title bar, from the window's top left: the
+# pointer, which the compositor keeps there in logical or in device pixels,
+# then covers no caption nor the picture once the window is dropped.
+GRIP = (240, 6)
 # Around the caption "(maggiore)", clear of the others, in the client area.
 CAPTION_AREA = (50, 36, 90, 26)
 # Around each caption that looks the same whether the window is active or
@@ -103,19 +105,36 @@ class MixedScalesTest(E2ETestCase):
         or on the one it chose before. Returns the game, the window as
         drawn and the monitor it is on."""
         game = self.start_game()
+        drawn = self.drawn_so_far(game)
 
         def found():
-            if not self.all_shown(game):
+            if not drawn():
                 return None
             return next(filter(None, map(self.find_window, self.session.monitors)), None)
-        placed = wait_steady(found, SETTLE_TIMEOUT, "the window on a monitor", key=Placed.pixels)
+        try:
+            placed = wait_steady(found, SETTLE_TIMEOUT, "the window on a monitor", key=Placed.pixels)
+        except AssertionError:
+            self.keep_screen("scales-start-failed")
+            raise
         return game, placed, next(m for m in self.session.monitors if m.scale == placed.scale)
 
-    def all_shown(self, game):
-        """Whether the compositor has shown every frame the program drew of
-        its main window: a nested compositor under load shows one a good
-        while after it came, and the screen may stay the same meanwhile."""
-        return not surface_scales.surfaces(game.program.log())[self.main_toplevel(game).surface_id].unshown
+    def keep_screen(self, name):
+        """Keeps the screen as it is now, and as it was empty, for a failure."""
+        shots.save(screen.grab(self.session), name)
+        shots.save(self.session.empty_screen, name + "-empty")
+
+    def drawn_so_far(self, game):
+        """A test whether the compositor has shown every frame of its main
+        window the program drew until now. A nested compositor under load
+        shows one a good while after it came, the screen staying the same
+        meanwhile; and as its frames come more than 0.1 s apart, Qt 6.4
+        takes the window for hidden and draws it anew at each, so there is
+        always a frame to come."""
+        until = len(game.program.log())
+
+        def shown():
+            return surface_scales.shown(game.program.log(), self.main_toplevel(game).surface_id, until)
+        return shown
 
     def find_window(self, monitor):
         """The window as it is drawn now, if it lies wholly on `monitor` at
@@ -145,11 +164,12 @@ class MixedScalesTest(E2ETestCase):
             self.carry(game, placed.point(*GRIP), DROP[monitor.scale])
             wait_until(arrived, SETTLE_TIMEOUT, f"the window carried onto the monitor of scale {monitor.scale}")
         except AssertionError:
-            shots.save(screen.grab(self.session), "scales-drag-failed")
+            self.keep_screen("scales-drag-failed")
             raise
         finally:
             self.session.run("xdotool", "mouseup", "1")
-        final = wait_steady(lambda: self.all_shown(game) and arrived(), SETTLE_TIMEOUT,
+        dropped = self.drawn_so_far(game)
+        final = wait_steady(lambda: dropped() and arrived(), SETTLE_TIMEOUT,
                             "the window to settle after the drop", key=Placed.pixels)
         return final, seen
 
@@ -205,10 +225,13 @@ class MixedScalesTest(E2ETestCase):
                 self.fail(f"frame {number} of {len(frames)} is half drawn: captions redrawn {redrawn}, "
                           f"picture {'redrawn' if picture else 'not redrawn'}")
 
-    def assertCommittedAt(self, game, toplevel, scale):
+    def assertCommittedAt(self, game, toplevel, scale, opened_at=None):
         """The surface of `toplevel` is on the output of `scale` alone, and
-        every frame the program committed for it was drawn for its logical
-        size at the scale it said; the last one at `scale`."""
+        each frame the program committed for it was drawn for its logical
+        size at the scale the compositor had asked for then (wl_surface v6,
+        fractional scaling) or, where it had not, at the scale of an output
+        the surface was on or, before it was on any, at `opened_at`, the
+        scale of the screen it opened on. The last frame is at `scale`."""
         def on_output():
             surface = surface_scales.surfaces(game.program.log())[toplevel.surface_id]
             return surface if surface.outputs == [scale] else None
@@ -217,8 +240,13 @@ class MixedScalesTest(E2ETestCase):
         self.assertTrue(surface.frames, f"{toplevel.title}: no frame committed")
         for frame in surface.frames:
             self.assertEqual(frame.logical_size, self.logical_size(toplevel), f"{toplevel.title}: {frame}")
+            if frame.asked:
+                self.assertAlmostEqual(frame.scale, frame.asked, delta=0.01, msg=f"{toplevel.title}: {frame}")
+            elif frame.outputs:
+                self.assertIn(frame.scale, frame.outputs, f"{toplevel.title}: {frame}")
+            elif opened_at:
+                self.assertEqual(frame.scale, opened_at, f"{toplevel.title}: {frame}")
         self.assertEqual(surface.frames[-1].scale, scale, f"{toplevel.title}: {surface.frames[-1]}")
-        return surface
 
     @staticmethod
     def logical_size(toplevel):
@@ -275,8 +303,9 @@ class MixedScalesTest(E2ETestCase):
 
     def assertDialogAt2x(self, game, main, caption, shot_name):
         """The dialog `caption` is drawn over the main window at twice its
-        logical size, its texts at the device's resolution, every frame of
-        it committed at scale 2. Returns where it lies on the screen."""
+        logical size, its texts at the device's resolution; every frame of
+        it is committed at scale 2, unless the compositor asked for another
+        before it placed the dialog. Returns where it lies on the screen."""
         toplevel = wait_until(lambda: self.with_geometry(game.program.find_window(caption, SETTLE_TIMEOUT)),
                               SETTLE_TIMEOUT, f"the size of {caption!r}")
         size = tuple(2 * n for n in self.logical_size(toplevel))
@@ -289,6 +318,5 @@ class MixedScalesTest(E2ETestCase):
         self.assertTrue(placement.is_inside(rect, main.bounds), f"{caption!r} at {rect}, the game at {main.bounds}")
         self.assertGreaterEqual(scaled_drawing.block_share(scaled_drawing.ink(image, rect), image, rect, 2),
                                 LEAST_UNEVEN_SHARE, f"{caption!r} is enlarged from a drawing at scale 1")
-        surface = self.assertCommittedAt(game, toplevel, 2)
-        self.assertEqual(surface.frames[0].scale, 2, f"{caption!r}: its first frame {surface.frames[0]}")
+        self.assertCommittedAt(game, toplevel, 2, opened_at=2)
         return rect
