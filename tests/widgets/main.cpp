@@ -5,17 +5,11 @@
 
 #include <gtest/gtest.h>
 
-// The offscreen platform's options, where a test program names its own
-// screens.
-#ifndef OFFSCREEN_OPTIONS
-#define OFFSCREEN_OPTIONS ""
-#endif
-
 // Widget tests run on Qt's offscreen platform with one application object
 // for the whole run, and the windows' accessibility, as the program has.
 int main(int argc, char** argv)
 {
-    UsePrivateDesktop(OFFSCREEN_OPTIONS);
+    UsePrivateDesktop();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InstallWindowAccessibility();
