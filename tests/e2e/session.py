@@ -47,7 +47,7 @@ MONITOR_SCALES = (1, 2)
 DESKTOP_SOCKET = "wayland-desktop"  # the nested compositors' socket
 
 
-class Monitor:
+class ScaledMonitor:
     """One monitor of the compositor: its scale, and where it shows on the
     X screen, in device pixels (x, y, width, height)."""
 
@@ -82,11 +82,11 @@ class Session:
         self.platform = platform
         self.layout = layout
         self.screen_size = SCREEN_SIZE
-        self.monitors = [Monitor(1, (0, 0, *SCREEN_SIZE))]
+        self.scaled_monitors = [ScaledMonitor(1, (0, 0, *SCREEN_SIZE))]
         if platform == WAYLAND_SCALES:
             width, height = MONITOR_SIZE
             self.screen_size = (width * len(MONITOR_SCALES), height)
-            self.monitors = [Monitor(scale, (width * n, 0, width, height))
+            self.scaled_monitors = [ScaledMonitor(scale, (width * n, 0, width, height))
                              for n, scale in enumerate(MONITOR_SCALES)]
         self._children = []  # started first, stopped last
         self.home = tempfile.mkdtemp(prefix="trambello-e2e-")
@@ -241,7 +241,7 @@ class Session:
             # Each monitor's desktop drawn, which under load may come apart.
             self._wait_compositor("mutter", "^mutter$", lambda image: all(
                 image.pixel(x + width - 1, y + height // 2) != (0, 0, 0)
-                for x, y, width, height in (monitor.rect for monitor in self.monitors)))
+                for x, y, width, height in (monitor.rect for monitor in self.scaled_monitors)))
         elif self.platform == KDE_WAYLAND:
             width, height = SCREEN_SIZE
             self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],

@@ -110,13 +110,13 @@ class MixedScalesTest(E2ETestCase):
         def found():
             if not drawn():
                 return None
-            return next(filter(None, map(self.find_window, self.session.monitors)), None)
+            return next(filter(None, map(self.find_window, self.session.scaled_monitors)), None)
         try:
             placed = wait_steady(found, SETTLE_TIMEOUT, "the window on a monitor", key=Placed.pixels)
         except AssertionError:
             self.keep_screen("scales-start-failed")
             raise
-        return game, placed, next(m for m in self.session.monitors if m.scale == placed.scale)
+        return game, placed, next(m for m in self.session.scaled_monitors if m.scale == placed.scale)
 
     def keep_screen(self, name):
         """Keeps the screen as it is now, and as it was empty, for a failure."""
@@ -261,7 +261,7 @@ class MixedScalesTest(E2ETestCase):
 
     def test_dragged_to_each_monitor_the_window_is_drawn_at_its_scale(self):
         game, placed, first = self.start()
-        other = next(m for m in self.session.monitors if m is not first)
+        other = next(m for m in self.session.scaled_monitors if m is not first)
         looks = {first.scale: self.assertDrawnAt(placed, first.scale)}
         shots.save(placed.image.crop(placed.bounds), f"scales-01-opened-on-scale-{first.scale}")
         for number, monitor in enumerate([other, first], start=2):
@@ -275,7 +275,7 @@ class MixedScalesTest(E2ETestCase):
 
     def test_dialogs_opened_on_the_2x_monitor_are_drawn_at_2x(self):
         game, placed, monitor = self.start()
-        double = next(m for m in self.session.monitors if m.scale == 2)
+        double = next(m for m in self.session.scaled_monitors if m.scale == 2)
         if monitor is not double:
             placed, _ = self.drag(game, placed, double)
         self.assertDrawnAt(placed, 2)
