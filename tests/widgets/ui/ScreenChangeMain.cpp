@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-// The screens of mixed-scales.json side by side, each at its own scale as a
-// player's desktop sets it: Qt's own scale factor for each screen, which Qt
-// 6.4 and 6.8 both apply to the windows on it.
+// Three screens side by side (mixed-scales.json) at scales 1, 2 and 1.5:
+// Qt's own scale factor for each, which Qt 6.4 and 6.8 apply to the windows
+// on it. Their offscreen screens take no scale of their own.
 int main(int argc, char** argv)
 {
     UsePrivateDesktop(":configfile=" SCREENS_CONFIG);

@@ -31,9 +31,16 @@ protected:
         QScreen* screen = ScreenOfScale(ratio);
         if (!screen)
             return false;
+        const QSize size = Form().size();
         Form().move(screen->geometry().topLeft() + QPoint(20, 20));
         Form().windowHandle()->setScreen(screen);
-        return QTest::qWaitFor([&] { return Form().devicePixelRatioF() == ratio; });
+        if (!QTest::qWaitFor([&] { return Form().devicePixelRatioF() == ratio; }))
+            return false;
+        // Qt 6.8 resizes a window it moves to a screen of another scale
+        // factor, where a compositor keeps its logical size: the window
+        // gets back the size it had.
+        Form().resize(size);
+        return true;
     }
 
     std::vector<TLabel*> Labels()
