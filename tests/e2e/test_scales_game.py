@@ -271,7 +271,8 @@ class MixedScalesTest(E2ETestCase):
                 looks[monitor.scale] = self.assertDrawnAt(placed, monitor.scale)
                 self.assertNoFrameHalfDrawn(frames, placed)
                 self.assertCommittedAt(game, self.main_toplevel(game), monitor.scale)
-        self.assertSameLogicalHeight(looks[1], looks[2])
+        if len(looks) == 2:  # else a move above has failed already
+            self.assertSameLogicalHeight(looks[1], looks[2])
 
     def test_dialogs_opened_on_the_2x_monitor_are_drawn_at_2x(self):
         game, placed, monitor = self.start()

@@ -83,3 +83,16 @@ int Blurred(const QImage& source, const QImage& shown, const QPoint& origin, qre
     }
     return blurred;
 }
+
+int UnevenBlocks(const QImage& shown, const QRect& area)
+{
+    int uneven = 0;
+    for (int y = area.top(); y + 1 <= area.bottom(); y += 2) {
+        for (int x = area.left(); x + 1 <= area.right(); x += 2) {
+            const QRgb corner = shown.pixel(x, y);
+            uneven += shown.pixel(x + 1, y) != corner || shown.pixel(x, y + 1) != corner
+                      || shown.pixel(x + 1, y + 1) != corner;
+        }
+    }
+    return uneven;
+}

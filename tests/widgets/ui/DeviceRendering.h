@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRgb>
 #include <QSize>
 
 class QFont;
@@ -31,3 +32,8 @@ void ExpectFitsCentred(const QWidget& control, const QFont& font, const QString&
 // the two columns and rows around the device pixel's centre. The outermost
 // device pixels, which may be shared with what lies around, are not counted.
 int Blurred(const QImage& source, const QImage& shown, const QPoint& origin, qreal ratio);
+
+// How many 2 x 2 blocks of device pixels in `area` of `shown` (aligned to
+// the area's top left) hold more than one colour. Text drawn at scale 2 has
+// such blocks along its edges; drawn at scale 1 and enlarged, it has none.
+int UnevenBlocks(const QImage& shown, const QRect& area);

@@ -64,6 +64,18 @@ TEST_F(MovedWindow, ShowsEveryCaptionWholeAndThePictureSharpAtTheScaleItMovedTo)
     }
 }
 
+// At scale 2 the captions are drawn at the device's resolution, not drawn
+// for the scale the window was built at and enlarged.
+TEST_F(MovedWindow, DrawsTheCaptionsAtTheResolutionOfTheScreenItMovedTo)
+{
+    ASSERT_TRUE(MoveToScale(2.0));
+    const QImage shown = Snapshot();
+    for (TLabel* label : Labels()) {
+        const QRect area(label->mapTo(&Form(), QPoint(0, 0)) * 2, DeviceSize(label->size(), 2.0));
+        EXPECT_GT(UnevenBlocks(shown, area), 0) << label->objectName().toStdString();
+    }
+}
+
 // Back on the first screen each label has its measured size again, as
 // designed: no room kept for the larger screen's glyphs.
 TEST_F(MovedWindow, GivesTheLabelsTheirMeasuredSizeBackOnTheFirstScreen)
