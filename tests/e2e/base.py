@@ -28,9 +28,11 @@ class E2ETestCase(unittest.TestCase):
         signal.alarm(TEST_TIME_LIMIT)
         self.addCleanup(signal.alarm, 0)
 
-    def assertStopSign(self, game, dialog):
-        """The error icon is the stop sign, a red disc covering much of its square."""
-        icon = game.grab().crop(dialog.icon_rect())
+    def assertStopSign(self, game, dialog, rect=None):
+        """The error icon is the stop sign, a red disc covering much of its
+        square: where accessibility places it, or at `rect` on the screen
+        where that speaks in logical pixels and the screen shows device ones."""
+        icon = game.grab().crop(rect or dialog.icon_rect())
         red = sum(1 for i in range(0, len(icon.rgb), 3)
                   if icon.rgb[i] > 180 and icon.rgb[i + 1] < 90 and icon.rgb[i + 2] < 90)
         self.assertGreater(red, icon.width * icon.height // 4, "the box shows no stop sign")

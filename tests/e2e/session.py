@@ -5,8 +5,9 @@ the dummy video driver where a test needs several monitors. On Wayland:
 weston on its X11 backend inside Xvfb, so that screenshots and input go
 through the X server as on X11. The desktops players run are started the
 same way: GNOME's mutter and KDE's KWin, each as the window manager of the
-X server, or as a Wayland compositor nested in it. This is the one place
-that starts them."""
+X server, or as a Wayland compositor nested in it; for mixed scales, mutter
+nested with two monitors side by side, at scales 1 and 2. This is the one
+place that starts them."""
 
 import atexit
 import os
@@ -37,10 +38,29 @@ START_TIMEOUT = 15
 X11, WAYLAND = "x11", "wayland"
 GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND = "gnome-x11", "gnome-wayland", "kde-x11", "kde-wayland"
 DESKTOPS = (GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND)
+WAYLAND_SCALES = "wayland-scales"
 # Qt's platform plugin for each.
 QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland", GNOME_X11: "xcb", GNOME_WAYLAND: "wayland",
-                KDE_X11: "xcb", KDE_WAYLAND: "wayland"}
+                KDE_X11: "xcb", KDE_WAYLAND: "wayland", WAYLAND_SCALES: "wayland"}
+# The monitors of WAYLAND_SCALES, left to right, in device pixels: at
+# scale 2, 640 x 480 logical pixels hold the game's window and a dialog.
+MONITOR_SIZE = (1280, 960)
+MONITOR_SCALES = (1, 2)
 DESKTOP_SOCKET = "wayland-desktop"  # the nested compositors' socket
+
+
+class ScaledMonitor:
+    """One monitor of the compositor: its scale, and where it shows on the
+    X screen, in device pixels (x, y, width, height)."""
+
+    def __init__(self, scale, rect):
+        self.scale, self.rect = scale, rect
+
+    def holds(self, rect):
+        """Whether a rectangle of the X screen lies wholly on this monitor."""
+        x, y, width, height = rect
+        left, top, own_width, own_height = self.rect
+        return left <= x and top <= y and x + width <= left + own_width and y + height <= top + own_height
 
 
 def _read_line(stream_fd, timeout, what):
@@ -63,6 +83,13 @@ class Session:
         holding those RandR monitors instead of Xvfb."""
         self.platform = platform
         self.layout = layout
+        self.screen_size = SCREEN_SIZE
+        self.scaled_monitors = [ScaledMonitor(1, (0, 0, *SCREEN_SIZE))]
+        if platform == WAYLAND_SCALES:
+            width, height = MONITOR_SIZE
+            self.screen_size = (width * len(MONITOR_SCALES), height)
+            self.scaled_monitors = [ScaledMonitor(scale, (width * n, 0, width, height))
+                             for n, scale in enumerate(MONITOR_SCALES)]
         self._children = []  # started first, stopped last
         self.home = tempfile.mkdtemp(prefix="trambello-e2e-")
         runtime = os.path.join(self.home, "runtime")
@@ -158,7 +185,7 @@ class Session:
         # -noreset: a server that resets when its last client leaves would
         # drop the properties the bus launcher and openbox put on the root.
         # -r: no key repeat, so a key held down stays one press and one release.
-        screen = "{}x{}x24".format(*SCREEN_SIZE)
+        screen = "{}x{}x24".format(*self.screen_size)
         display = self._start_and_read(
             lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", screen,
                         "-nolisten", "tcp", "-noreset", "-r"],
@@ -216,6 +243,19 @@ class Session:
             # the right edge is clear of the pointer.
             self._wait_compositor("mutter", "^mutter$",
                                   lambda image: image.pixel(image.width - 1, image.height // 2) != (0, 0, 0))
+        elif self.platform == WAYLAND_SCALES:
+            # Two monitors side by side, laid out in device pixels as mutter
+            # does while its experimental fractional scaling is off: the X
+            # window shows each monitor's own pixels.
+            self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS="{}x{}".format(*MONITOR_SIZE),
+                            MUTTER_DEBUG_NUM_DUMMY_MONITORS=str(len(MONITOR_SCALES)),
+                            MUTTER_DEBUG_DUMMY_MONITOR_SCALES=",".join(map(str, MONITOR_SCALES)))
+            self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
+                         "--wayland-display", DESKTOP_SOCKET])
+            # Each monitor's desktop drawn, which under load may come apart.
+            self._wait_compositor("mutter", "^mutter$", lambda image: all(
+                image.pixel(x + width - 1, y + height // 2) != (0, 0, 0)
+                for x, y, width, height in (monitor.rect for monitor in self.scaled_monitors)))
         elif self.platform == KDE_WAYLAND:
             width, height = SCREEN_SIZE
             self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
@@ -256,7 +296,7 @@ class Session:
 
     def _output_window_shown(self, pattern):
         """Whether a window named by `pattern` covers the X screen, mapped."""
-        size = "{}x{}+0+0".format(*SCREEN_SIZE)
+        size = "{}x{}+0+0".format(*self.screen_size)
         for line in self.run("xwininfo", "-root", "-children", check=False).splitlines():
             found = re.match(r'\s*(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\S+)', line)
             if found and re.match(pattern, found.group(2)) and found.group(3) == size:

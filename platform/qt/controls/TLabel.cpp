@@ -4,6 +4,7 @@
 #include "controls/ColorResolve.h"
 #include "controls/StoredClasses.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -11,10 +12,30 @@ namespace {
 // What a definition may set on a label beyond what every control has.
 const StoredClass<TLabel> kStoredClass(QAccessible::StaticText, {CaptionProperty()});
 
+// The events after which a widget may paint at another device pixel ratio:
+// its window went to another screen, or (Qt 6.6 on) the screen's scale or
+// the window's own changed.
+bool MayChangeDeviceRatio(const QEvent& event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event.type() == QEvent::DevicePixelRatioChange)
+        return true;
+#endif
+    return event.type() == QEvent::ScreenChangeInternal;
+}
+
 } // namespace
 
 TLabel::TLabel(QWidget* parent) : TGraphicControl(parent, clBtnFace, true)
 {
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool handled = TGraphicControl::event(event);
+    if (MayChangeDeviceRatio(*event))
+        AdjustSizeToCaption();
+    return handled;
 }
 
 void TLabel::FontChanged()
