@@ -21,8 +21,7 @@ import shots
 import surface_scales
 import wayland_program
 from base import E2ETestCase
-from messages import ENTRY_CAPTION, NOT_AN_INTEGER, TITLE
-from program import CAPTION
+from messages import ENTRY_CAPTION, NOT_AN_INTEGER, TITLE, WINDOW_CAPTION
 from waiting import wait_steady, wait_until
 
 # The designed outer size, Qt's own title bar and borders included, and
@@ -250,14 +249,14 @@ class MixedScalesTest(E2ETestCase):
 
     @staticmethod
     def logical_size(toplevel):
-        return OUTER_SIZE if toplevel.title == CAPTION else tuple(toplevel.geometry[2:])
+        return OUTER_SIZE if toplevel.title == WINDOW_CAPTION else tuple(toplevel.geometry[2:])
 
     @staticmethod
     def with_geometry(toplevel):
         return toplevel if toplevel.geometry else None
 
     def main_toplevel(self, game):
-        return next(t for t in game.program.toplevels() if t.title == CAPTION)
+        return next(t for t in game.program.toplevels() if t.title == WINDOW_CAPTION)
 
     def test_dragged_to_each_monitor_the_window_is_drawn_at_its_scale(self):
         game, placed, first = self.start()
