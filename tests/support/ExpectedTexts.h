@@ -52,20 +52,24 @@ inline std::string NotAnInteger(std::string_view entry)
     return "'" + std::string(entry) + kNotAnIntegerAfterEntry;
 }
 
+} // namespace ExpectedTexts
+
 // The widget tests compare QStrings; the Qt-free tests do not see Qt at all.
 #if __has_include(<QString>)
-} // namespace ExpectedTexts
 #include <QString>
+
 namespace ExpectedTexts {
+
 inline QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
 // For entries that UTF-8 cannot carry, such as half of a surrogate pair.
 inline QString QNotAnInteger(const QString& entry)
 {
     return QLatin1Char('\'') + entry + QString::fromUtf8(kNotAnIntegerAfterEntry);
 }
-#endif
 
 } // namespace ExpectedTexts
+#endif
