@@ -6,6 +6,7 @@
 #include "desktop/DibImage.h"
 #include "desktop/PlasmaSchemeRelay.h"
 #include "desktop/Title.h"
+#include "desktop/WaylandExit.h"
 #include "desktop/WaylandFrameWait.h"
 #include "desktop/WindowAccessibility.h"
 #include "ErrorReports.h"
@@ -71,6 +72,7 @@ int TApplication::Run(int showCommand)
     // The latest first, so the main window outlives the others.
     while (!forms_.empty())
         forms_.pop_back();
+    FinishCompositorTrafficBeforeExit();
     return 0;
 }
 

@@ -12,13 +12,13 @@
 #include <iterator>
 #include <utility>
 
-namespace {
-
 wl_display* QtDisplay()
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     return native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
 }
+
+namespace {
 
 // The compositor's globals by interface name, with the version offered,
 // listed on a queue of the program's own. A child of the application: it

@@ -1,10 +1,14 @@
 #pragma once
 
+struct wl_display;
 struct wl_interface;
 struct wl_proxy;
 
 // Whether the program runs on Wayland (Qt's wayland platform), not X11.
 bool OnWayland();
+
+// Qt's connection to the compositor; null off Wayland.
+wl_display* QtDisplay();
 
 // What the Wayland compositor offers the program's own protocol code, which
 // speaks what Qt does not. The globals are listed on an event queue of the
