@@ -18,6 +18,10 @@ START_TIMEOUT = 20
 # through every event that came so far.
 QUIET = 0.5  # seconds
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# The lines of Orca's log that tell which events it took and what it made
+# of them: what a failure shows, as the whole log runs to thousands.
+STEP_LINE = re.compile(r"EVENT|SPEECH OUTPUT|locus of focus|active window|window", re.IGNORECASE)
+STEPS_SHOWN = 60
 
 SPEECHD_CONF = """\
 AddModule "textfile" "sd_generic" "textfile.conf"
@@ -125,7 +129,12 @@ class ScreenReader:
             return wait_until(lambda: text in self.said()[since:] and self.said()[since:], timeout,
                               f"Orca to say {text!r}")
         except AssertionError as error:
-            raise AssertionError(f"{error}; it said {self.said()}") from None
+            raise AssertionError(f"{error}; it said {self.said()}\n{self.last_steps()}") from None
+
+    def last_steps(self):
+        """The last events Orca took and what it said, from its log."""
+        steps = [line.rstrip() for line in list(self._log_lines) if STEP_LINE.search(line)]
+        return "Orca's last steps:\n" + "\n".join(steps[-STEPS_SHOWN:])
 
     def _start(self, argv, env):
         log = open(os.path.join(self.home, os.path.basename(argv[0]) + ".out"), "ab")

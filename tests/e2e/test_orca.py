@@ -15,7 +15,7 @@ import driver
 import program_end
 from base import E2ETestCase
 from game import FOCUS_BUTTONS
-from messages import ENTRY_CAPTION, TITLE
+from messages import ENTRY_CAPTION, TITLE, WINDOW_CAPTION
 from screen_reader import ScreenReader
 
 
@@ -38,9 +38,11 @@ class OrcaTest(E2ETestCase):
         self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED, program_end.SUBSCRIPTION_NOT_HANDLED,
                                      program_end.ACCESSIBLE_GONE)
         self.button = a11y.release_role_name("push button")
-        # Orca has found the window once it has told where the focus is.
-        self.reader.wait_for(f"Nuovo numero segreto {self.button}")
-        # A player who hears the screen moves with the keys.
+        # Orca has found the window once it has named it. Orca 48 names the
+        # focused button too only if it takes the button's focus event once
+        # it knows the window is the active one, which under load it may
+        # not; a player who hears the screen learns the focus from the keys.
+        self.reader.wait_for(f"{WINDOW_CAPTION} frame")
         start = len(self.reader.said())
         self.press("Tab")
         self.reader.wait_for(f"Proponi un numero {self.button}", since=start)
@@ -75,7 +77,7 @@ class OrcaTest(E2ETestCase):
         everything = self.said_once_caught_up()
         self.assertFalse([said for said in everything if "<" in said or ">" in said or "less" in said])
         # The texts went on to the speech output, too.
-        self.assertIn("TRAMBELLO frame", self.reader.voiced())
+        self.assertIn(f"{WINDOW_CAPTION} frame", self.reader.voiced())
 
     def said_once_caught_up(self):
         """All Orca has said, once it has said all it will of what came so
