@@ -22,8 +22,9 @@ MIN_RUN = 40
 
 LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-wayland.supp")
 # Frames kept of each allocation's stack: enough to reach Qt's own function
-# through libwayland-client's, few enough that the slow unwinder stays quick.
-LEAK_STACK_FRAMES = 10
+# through libwayland-client's and Mesa's EGL driver's (17 deep in Mesa 22),
+# few enough that the slow unwinder stays quick.
+LEAK_STACK_FRAMES = 20
 
 # An object is "xdg_toplevel@20" in libwayland 1.21's log, "xdg_toplevel#20"
 # from 1.23 on, which also names the event queue before the arrow.
