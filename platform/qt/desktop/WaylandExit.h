@@ -10,7 +10,8 @@
 // never finished; a message from the compositor arriving meanwhile sends
 // the second thread into libwayland's read, which waits for the first's
 // for ever, and the program never ended (seen on GNOME's mutter, about one
-// close in a hundred). With every answer in, the connection stays quiet
-// while Qt closes it, and the second thread stops from its wait for the
-// next message.
+// close in a hundred). With the answers to all the program's windows sent
+// in, only the few requests of Qt's own closing are left for the
+// compositor to answer meanwhile: the second thread mostly stops from its
+// wait for the next message.
 void FinishCompositorTrafficBeforeExit();
