@@ -20,7 +20,7 @@ QUIET = 0.5  # seconds
 SPEECH_LINE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 # The lines of Orca's log that tell which events it took and what it made
 # of them: what a failure shows, as the whole log runs to thousands.
-STEP_LINE = re.compile(r"EVENT|SPEECH OUTPUT|locus of focus|active window|window", re.IGNORECASE)
+STEP_LINE = re.compile(r"EVENT|SPEECH OUTPUT|locus of focus|window", re.IGNORECASE)
 STEPS_SHOWN = 60
 
 SPEECHD_CONF = """\
