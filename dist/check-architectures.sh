@@ -12,6 +12,9 @@
 #   AUTOPKGTEST="arm64 s390x" ...                 where the autopkgtest runs
 #                                                 (default arm64; empty: nowhere)
 #   KEEP=1 ...                                    keeps the roots, logs and packages
+#   JOBS=4 ...                                    compilers at once (default: one per
+#                                                 core, and at most one per GiB of
+#                                                 free memory)
 #
 # A cross build: the compiler runs at this machine's own speed, building for
 # ARCH with Debian's cross compilers (crossbuild-essential-ARCH) against
@@ -160,6 +163,15 @@ in_root() {
   ' in-root "$root" "$cache" "$command"
 }
 
+# Compilers at once: one per core, but no more than free memory holds, as
+# each compiler of the widget tests takes about half a GiB and the kernel
+# kills one that does not fit, failing the build.
+if [ -z "${JOBS:-}" ]; then
+  free_gib=$(awk '/^MemAvailable:/ { print int($2 / 1048576) }' /proc/meminfo)
+  JOBS=$(( free_gib < $(nproc) ? free_gib : $(nproc) ))
+  [ "$JOBS" -ge 1 ] || JOBS=1
+fi
+
 minutes() { echo "$(( ($1 + 30) / 60 )) min"; }
 
 # build ARCH: the package built for ARCH with its tests run; sets verdict to
@@ -179,7 +191,7 @@ build() {
   fi
   say "building the package for $arch and running its tests under qemu ($log)"
   local status=0
-  in_root "$root" "DEB_BUILD_OPTIONS='parallel=$(nproc) crossbuildcanrunhostbinaries' dpkg-buildpackage -a $arch -us -uc -b" >"$log" 2>&1 || status=$?
+  in_root "$root" "DEB_BUILD_OPTIONS='parallel=$JOBS crossbuildcanrunhostbinaries' dpkg-buildpackage -a $arch -us -uc -b" >"$log" 2>&1 || status=$?
   # The tests' verdicts: the summary, and every test that did not pass.
   grep -E "tests passed|Total Test time|\*\*\*|Not Run|Skipped|Failed|Timeout|^dpkg-deb: building" "$log" | stamp || true
   if [ $status -ne 0 ]; then
