@@ -121,7 +121,6 @@ git clone -q --no-local --no-checkout "$project" "$work/src"
 git -C "$work/src" checkout -q --detach "$commit"
 
 mapfile -t sources < <(debian_sources "$suite") && [ ${#sources[@]} -gt 0 ] || die "no Debian archive to make the roots from"
-printf '%s\n' "${sources[@]}" >"$work/sources.list"
 say "Debian $suite from this machine's apt sources: ${sources[0]}"
 
 # The packages each root downloads, kept for the others of this run.
@@ -133,11 +132,13 @@ mkdir -p "$cache/partial"
 # mount namespace of its own, so that the cache's mount goes with it.
 make_root() {
   local root=$1 architectures=$2 variant=$3 packages=${4:-}
+  # The security archive only where it serves every architecture of the root.
+  debian_sources "$suite" ${architectures//,/ } 2> >(stamp) >"$root.sources" || return 1
   unshare --mount --propagation private -- mmdebstrap --quiet --mode=root --variant="$variant" \
     --architectures="$architectures" ${packages:+--include="$packages"} \
     --setup-hook="mkdir -p \"\$1/var/cache/apt/archives\" && mount --bind '$cache' \"\$1/var/cache/apt/archives\"" \
     --customize-hook="umount \"\$1/var/cache/apt/archives\"" \
-    "$suite" "$root" "$work/sources.list" 2>&1 | stamp
+    "$suite" "$root" "$root.sources" 2>&1 | stamp
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   git clone -q --no-local --no-checkout "$work/src" "$root/root/src" &&
