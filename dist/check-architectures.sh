@@ -132,13 +132,14 @@ mkdir -p "$cache/partial"
 # mount namespace of its own, so that the cache's mount goes with it.
 make_root() {
   local root=$1 architectures=$2 variant=$3 packages=${4:-}
-  # The security archive only where it serves every architecture of the root.
-  debian_sources "$suite" ${architectures//,/ } 2> >(stamp) >"$root.sources" || return 1
+  # The security archive only where it serves every architecture of the root;
+  # one-line sources, which mmdebstrap knows by the name ending in .list.
+  debian_sources "$suite" ${architectures//,/ } 2> >(stamp) >"$root.list" || return 1
   unshare --mount --propagation private -- mmdebstrap --quiet --mode=root --variant="$variant" \
     --architectures="$architectures" ${packages:+--include="$packages"} \
     --setup-hook="mkdir -p \"\$1/var/cache/apt/archives\" && mount --bind '$cache' \"\$1/var/cache/apt/archives\"" \
     --customize-hook="umount \"\$1/var/cache/apt/archives\"" \
-    "$suite" "$root" "$root.sources" 2>&1 | stamp
+    "$suite" "$root" "$root.list" 2>&1 | stamp
   [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   git clone -q --no-local --no-checkout "$work/src" "$root/root/src" &&
