@@ -1,11 +1,11 @@
 #include "desktop/PlasmaSchemeRelay.h"
 #include "PrivateDesktop.h"
+#include "SessionBusDaemon.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -63,28 +63,24 @@ private slots:
 
 class PlasmaSchemeRelayTest : public ::testing::Test {
 protected:
+    // A failed start fails each test in SetUp: a failure here would have
+    // GoogleTest skip them, which CTest reports as Skipped, not Failed.
     static void SetUpTestSuite()
     {
-        bus_ = std::make_unique<QProcess>();
-        bus_->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address")});
-        ASSERT_TRUE(bus_->waitForReadyRead(kWait)) << "dbus-daemon did not start";
+        bus_ = std::make_unique<SessionBusDaemon>(kWait);
         // The program's own session bus, before anything asks for it.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->readLine().trimmed());
-        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
+        if (!bus_->Address().empty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(bus_->Address()));
     }
 
-    static void TearDownTestSuite()
-    {
-        bus_->kill();
-        bus_->waitForFinished(kWait);
-        bus_.reset();
-    }
+    static void TearDownTestSuite() { bus_.reset(); }
 
     // Qt asks the bus for the signals each connection listens to without
     // waiting for its answer: one round trip of each, and the bus has them.
     void SetUp() override
     {
+        ASSERT_EQ(bus_->Failure(), "");
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected());
         Sync(QDBusConnection::sessionBus(), self_);
         Sync(otherBus_, other_);
     }
@@ -115,7 +111,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return listener.markers > before; }, kWait));
     }
 
-    static inline std::unique_ptr<QProcess> bus_;
+    static inline std::unique_ptr<SessionBusDaemon> bus_;
     QDBusConnection plasma_ = Client(QStringLiteral("plasma"));
     QDBusConnection otherBus_ = Client(QStringLiteral("other program"));
     SettingListener self_{QDBusConnection::sessionBus()};
