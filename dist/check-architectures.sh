@@ -219,7 +219,9 @@ run_autopkgtest() {
   cp "$work/packages/$arch"/*.deb "$root/root/"
   say "autopkgtest of $(basename "$work/packages/$arch"/*.deb) in the $arch root ($log)"
   local status=0
-  in_root "$root" "autopkgtest /root/trambello_*_$arch.deb ./ -- null" >"$log" 2>&1 || status=$?
+  # mmdebstrap takes apt's lists out of the roots it makes: the test's
+  # dependencies are found once apt has read them again.
+  in_root "$root" "apt-get update -qq && autopkgtest /root/trambello_*_$arch.deb ./ -- null" >"$log" 2>&1 || status=$?
   sed -n '/^autopkgtest .*: @@@@@@@@@@@@@@@@@@@@ summary/,$p' "$log" | stamp
   [ -n "${KEEP:-}" ] || rm -rf --one-file-system "$root"
   if [ $status -ne 0 ]; then
