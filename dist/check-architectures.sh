@@ -204,7 +204,10 @@ build() {
   mkdir -p "$work/packages/$arch"
   cp "$root"/root/trambello_*_"$arch".deb "$work/packages/$arch/"
   [ -n "${KEEP:-}" ] || rm -rf --one-file-system "$root"
-  verdict=$(grep -E "tests passed" "$log" | tail -n 1)
+  # A test that did not run is counted apart from those that passed.
+  local skipped
+  skipped=$(grep -cE '^[[:space:]]+[0-9]+ - .* \(Skipped\)$' "$log" || true)
+  verdict="$(grep -E "tests passed" "$log" | tail -n 1), $skipped of them skipped"
 }
 
 # run_autopkgtest ARCH: the built package's autopkgtest in a root of ARCH
