@@ -175,6 +175,14 @@ class Session:
         self._children.append(child)
         return child
 
+    def _log_tail(self, program, lines=30):
+        """The last lines a program of the session wrote to its log."""
+        try:
+            with open(os.path.join(self.home, program + ".log"), errors="replace") as log:
+                return "".join(log.readlines()[-lines:])
+        except OSError as error:
+            return f"(no log: {error})"
+
     def _start_x_server(self):
         if self.layout:
             self._start_xorg()
@@ -220,8 +228,16 @@ class Session:
         wait_until(lambda: os.path.exists(socket), START_TIMEOUT, "weston's socket")
         self.env["WAYLAND_DISPLAY"] = name
         # Up once its shell has painted the background.
-        wait_until(lambda: screen.grab(self).pixel(0, 0) == WESTON_BACKGROUND,
-                   START_TIMEOUT, "weston's background on the screen")
+        seen = []
+
+        def painted():
+            seen[:] = [screen.grab(self).pixel(0, 0)]
+            return seen[0] == WESTON_BACKGROUND
+        try:
+            wait_until(painted, START_TIMEOUT, "weston's background on the screen")
+        except AssertionError as failure:
+            raise AssertionError(f"{failure}; the screen's corner showed {seen}; weston's log ends:\n"
+                                 + self._log_tail("weston")) from None
 
     def _start_desktop(self):
         """GNOME's or KDE's window manager of the X server, or their Wayland
