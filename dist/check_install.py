@@ -278,9 +278,11 @@ def run_from_launcher(entry, bindir, on_window=None, extra_env=None):
             if on_window:
                 on_window(process.pid, window, desktop)
         finally:
+            # Nothing here ends the program but this stop.
+            ended_by_itself = process.poll() is not None
             printed = stop(process)
             try:
-                program_end.judge(process.returncode, printed)
+                program_end.judge(process.returncode, printed, ended_by_itself=ended_by_itself)
             except AssertionError as error:
                 fail(str(error))
     finally:

@@ -18,11 +18,12 @@ suite runs them already. Then:
   root-owned, with modes 644 and 755, the program stripped; the manual page
   renders with no warning;
 - the packaged program, started from its own launcher under Xvfb, given
-  the keyboard focus and a key, maps no library, platform plugin or font
-  from a package that its Depends do not pull in and no font file but the
-  three faces its window shows; and from its start to its end (the dynamic
-  loader's own record) it loads no image-format plugin (it reads its own
-  picture and icon) and, as it plays no sound, no sound library.
+  the keyboard focus and Tabs for a while, each seen handled, maps no
+  library, platform plugin or font from a package that its Depends do not
+  pull in and no font file but the three faces its window shows; and from
+  its start to its end (the dynamic loader's own record) it loads no
+  image-format plugin (it reads its own picture and icon) and, as it plays
+  no sound, no sound library.
 
 Needs dpkg-buildpackage with the build dependencies, lintian, git, man,
 Xvfb, xdotool, xprop; a missing tool is a failure, not a skip.
@@ -41,6 +42,7 @@ from check_install import (APP_ID, PROGRAM, fail, failures, need_tools, ok, pars
 
 import layout  # noqa: E402  (tests/e2e, put on the path by check_install)
 import screen  # noqa: E402
+from waiting import keep_in_play  # noqa: E402
 
 BUILD_TIMEOUT = 1500  # seconds
 KEY_TIMEOUT = 10  # seconds for the window to show that it took the focus, or a key
@@ -239,12 +241,19 @@ def is_font(path):
     return re.search(r"\.(ttf|otf|pfb|ttc)$", path) is not None
 
 
-def take_a_key(window, desktop):
-    """Shows the program past its start: gives its window the keyboard focus,
-    as a desktop gives a new window, and waits for the focus frame on the
-    first button; then presses Tab, and waits for the frame on the second.
-    The program handles its input in order, so by then it has handled all
-    that came before. False when a step shows nothing."""
+class NoStep(Exception):
+    """A Tab that the window showed nothing of."""
+
+
+def take_keys(window, desktop):
+    """Shows the program past its start and keeps it in play: gives its
+    window the keyboard focus, as a desktop gives a new window, and waits for
+    the focus frame on the first button; then presses Tab again and again,
+    each time waiting for the frame to show on the other button, for longer
+    than a late reaction of the program to its start takes
+    (`waiting.IN_PLAY_FOR`). The program handles its input in order, so
+    after each Tab it has handled all that came before. False when a step
+    shows nothing."""
     left, top = (int(v) for v in re.findall(r"Absolute upper-left [XY]:\s+(-?\d+)",
                                             desktop.run("xwininfo", "-id", window)))
 
@@ -259,14 +268,23 @@ def take_a_key(window, desktop):
                 return True
             time.sleep(0.1)
         return False
-    first, second = on_screen(layout.BUTTON1), on_screen(layout.BUTTON2)
-    before = screen.grab(desktop).crop(first)
+    buttons = [on_screen(layout.BUTTON1), on_screen(layout.BUTTON2)]
+    before = screen.grab(desktop).crop(buttons[0])
     desktop.run("xdotool", "windowfocus", "--sync", window)
-    if not shows_change(first, before):
+    if not shows_change(buttons[0], before):
         return False
-    before = screen.grab(desktop).crop(second)
-    desktop.run("xdotool", "key", "Tab")
-    return shows_change(second, before)
+
+    def tab():
+        buttons.reverse()  # the focus goes to the other one
+        before = screen.grab(desktop).crop(buttons[0])
+        desktop.run("xdotool", "key", "Tab")
+        if not shows_change(buttons[0], before):
+            raise NoStep
+    try:
+        keep_in_play(tab)
+    except NoStep:
+        return False
+    return True
 
 
 def loaded_objects(ld_debug_prefix, pid):
@@ -297,14 +315,14 @@ def check_loaded_files(root, depends, work):
                          run(["readelf", "-d", "-W", binary]).stdout)
     loaded, pids = [], []
 
-    def after_a_key(pid, window, desktop):
+    def after_keys(pid, window, desktop):
         pids.append(pid)
-        if not take_a_key(window, desktop):
-            fail("the program showed no sign of taking the keyboard focus and a Tab")
+        if not take_keys(window, desktop):
+            fail("the program showed no sign of taking the keyboard focus or a Tab")
         loaded.extend(mapped_files(pid))
     record = os.path.join(work, "ld-debug")
     entry = read_desktop_entry(os.path.join(root, "usr", "share", "applications", APP_ID + ".desktop"))
-    run_from_launcher(entry, os.path.join(root, "usr", "games"), after_a_key,
+    run_from_launcher(entry, os.path.join(root, "usr", "games"), after_keys,
                       {"LD_DEBUG": "files", "LD_DEBUG_OUTPUT": record})
     if not loaded:
         fail("could not read what the running program loaded")

@@ -7,7 +7,7 @@ from layout import EMPTY_SPOT
 from messages import WINDOW_CAPTION
 from program import Program
 from wayland_program import WaylandProgram
-from waiting import wait_until
+from waiting import keep_in_play, wait_until
 
 DIALOG_TIMEOUT = 10
 PAINT_TIMEOUT = 5
@@ -145,6 +145,18 @@ class Game:
         for focus in (self._other_button(start), start):
             driver.key(self.session, "Tab")
             self.wait_handled(lambda: self.focused_button() == focus, f"a Tab to move the focus to {focus!r}")
+
+    def keep_in_play(self, after_each_step=None):
+        """Keeps the game in play for longer than a late reaction of the
+        program to what came before takes (`waiting.IN_PLAY_FOR`): Tab
+        round trips, each seen handled with no dialog opening, each followed
+        by `after_each_step()` if given. Needs the focus on one of the two
+        buttons."""
+        def step():
+            self.assert_no_dialog_so_far()
+            if after_each_step:
+                after_each_step()
+        keep_in_play(step)
 
     def wait_handled(self, handled, what):
         """Waits until `handled()` shows the program has handled the input

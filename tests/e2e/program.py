@@ -39,6 +39,7 @@ class Program:
         self._log = open(log_path, "rb")
         self._window = None
         self._expected_code, self._expected_lines = 0, []
+        self._end_awaited = False
         self._judged = False
 
     def extra_env(self):
@@ -107,7 +108,9 @@ class Program:
         self.process.send_signal(signum)
 
     def wait_exit(self, timeout=EXIT_TIMEOUT):
-        """The exit code, or a failure when the program is still running."""
+        """The exit code, or a failure when the program is still running.
+        Waiting for the end is what says the test expects one."""
+        self._end_awaited = True
         try:
             return self.process.wait(timeout)
         except subprocess.TimeoutExpired:
@@ -121,15 +124,19 @@ class Program:
 
     def stop(self):
         """Ends the program if it still runs and judges how it ended: with the
-        exit code expected (0 unless told), printing nothing unexpected."""
+        exit code expected (0 unless told), printing nothing unexpected, and
+        not on its own unless the test waited for that end (`wait_exit`): a
+        program that closes itself some time after an input, with code 0,
+        is as wrong as one that crashes."""
         if self._judged:
             return
         self._judged = True
+        ended_by_itself = self.process.poll() is not None and not self._end_awaited
         code = processes.stop(self.process, EXIT_TIMEOUT)
         self._final_log = self.log()
         self._log.close()
         program_end.judge(code, self._final_log, self._expected_code,
-                          self.expected_output() + self._expected_lines)
+                          self.expected_output() + self._expected_lines, ended_by_itself)
 
     def log(self):
         """Everything the program has printed so far."""

@@ -55,10 +55,14 @@ def unexpected_lines(output, expected=()):
             if line.strip() and not any(p.match(line) for p in patterns)]
 
 
-def judge(code, output, expected_code=0, expected_lines=()):
-    """Raises AssertionError unless the run ended with `expected_code` and
-    printed only lines the patterns allow."""
+def judge(code, output, expected_code=0, expected_lines=(), ended_by_itself=False):
+    """Raises AssertionError unless the run ended with `expected_code`,
+    printed only lines the patterns allow and was still running when it was
+    stopped (`ended_by_itself`: it had ended first, and nobody expected it
+    to)."""
     problems = []
+    if ended_by_itself:
+        problems.append("had ended on its own when the test stopped it, and the test expected no end")
     if code != expected_code:
         how = f"by {signal.Signals(-code).name}" if code < 0 else f"with {code}"
         problems.append(f"ended {how}, expected to end with {expected_code}")

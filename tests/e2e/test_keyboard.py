@@ -79,6 +79,9 @@ class KeyboardTest(E2ETestCase):
         colour = self.game.background(self.game.steady_grab())
         self.press("Escape")
         self.game.assert_no_dialog_so_far()
+        # Nor anything later: a window that closes itself a while after the
+        # key would still be up at this point.
+        self.game.keep_in_play()
         self.assertTrue(self.game.program.running())
         self.assertTrue(a11y.has_state(self.game.main_window(), "showing"))
         self.assertTrue(self.focus_is_on(NEW_SECRET))

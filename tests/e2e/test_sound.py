@@ -80,6 +80,13 @@ class BeepTest(E2ETestCase):
         self.assertEqual(play_turn(game, None, 2), [EQUAL.format(0), CHANGED])
         self.assertEqual(play_turn(game, "1", 1), [GREATER.format(1)])
         wait_until(lambda: sounds.sounds_started() == 3, HEARD_TIMEOUT, "a bell for each turn")
+
+        # And no bell comes late: the game kept in play a while, the
+        # listener caught up after each step.
+        def no_more_sounds():
+            sounds.caught_up()
+            self.assertEqual(sounds.sounds_started(), 3, "sounds after three turns, the game still in play")
+        game.keep_in_play(no_more_sounds)
         # Once the program has ended it plays nothing more: one bell a turn, in all.
         game.stop()
         sounds.caught_up()

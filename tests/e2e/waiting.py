@@ -43,3 +43,22 @@ def wait_steady(read, timeout, what, key=lambda value: value, steady_for=STEADY_
             return None
         return value if now - first["since"] >= steady_for else None
     return wait_until(steady, timeout, what)
+
+
+# How long a check keeps the program in play before it judges what did not
+# happen: longer than the late reactions it is there to catch, a program that
+# acts on a timer of its own a second or a second and a half after an input
+# (closing its window, a second bell, a plugin loaded after the start).
+IN_PLAY_FOR = 2  # seconds
+
+
+def keep_in_play(step, at_least=IN_PLAY_FOR):
+    """Calls `step` again and again, at least once, until `at_least` seconds
+    have passed since this call. Each step sends the program an input and
+    returns only once the program is seen to have handled it (and fails
+    otherwise), so the program is proven alive and at work all along, not
+    merely waited for; the time only bounds how long that goes on."""
+    start = time.monotonic()
+    step()
+    while time.monotonic() - start < at_least:
+        step()
