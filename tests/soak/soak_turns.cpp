@@ -13,7 +13,10 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QWindow>
 
 #include <malloc.h>
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -45,9 +49,9 @@ constexpr int kDefaultTurns = 10000;
 constexpr int kWarmUpTurns = 200;
 // After the warm-up the heap in use is read every so many turns, and the
 // growth a turn is the slope of the straight line fitted through those
-// readings. A healthy run's readings wander by some 3 KiB (a buffer that
-// comes and goes) and its slope stays within a few bytes a turn either way;
-// 50 bytes kept each turn make the slope 50.
+// readings. With the heap settled before each reading (SettleHeap) a healthy
+// run's slope stays within 0.1 byte a turn either way in both builds, on a
+// machine under load; 50 bytes kept each turn make the slope 50 or more.
 constexpr int kTurnsBetweenReadings = 50;
 constexpr double kMaxLiveHeapBytesPerTurn = 16;
 // The whole growth after the warm-up, as a bound for the longer runs too: a
@@ -83,12 +87,44 @@ long LiveHeapBytes()
 #endif
 }
 
+// The sounds play on the thread pool's threads. The pool starts one more
+// thread, some 10 KiB of heap, whenever a sound comes while the others still
+// play, and ends it after 30 s idle: under load the sanitizer build went from
+// 3 to 8 pool threads in mid-run, 43 KiB more, and read 66 bytes a turn.
+// Ending the threads before each reading does not settle it: a thread is
+// still being torn down after QThread::wait() has returned, and meanwhile the
+// sanitizer's count read up to 70 KiB more than the blocks it held. So the
+// soak plays its sounds on one thread that lives for the whole run, and
+// before each reading lets the sounds queued before it finish.
+class SoundThread {
+public:
+    SoundThread()
+    {
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        pool.setMaxThreadCount(1);
+        pool.setExpiryTimeout(-1);
+        marker_->setAutoDelete(false);
+    }
+
+    void FinishQueuedSounds()
+    {
+        QThreadPool::globalInstance()->start(marker_.get());
+        reached_.acquire();
+    }
+
+private:
+    QSemaphore reached_;
+    const std::unique_ptr<QRunnable> marker_{QRunnable::create([this] { reached_.release(); })};
+};
+
 // What lets go of memory on a clock of its own is let go of before the heap
-// is read: the objects the last turn deleted later, and Qt's pixmap cache,
-// which Qt empties 10 to 30 s apart, a step of some 17 KiB in mid-run.
-void SettleHeap()
+// is read: the objects the last turn deleted later, the sounds still queued,
+// and Qt's pixmap cache, which Qt empties 10 to 30 s apart, a step of some
+// 17 KiB in mid-run.
+void SettleHeap(SoundThread& sounds)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sounds.FinishQueuedSounds();
     QPixmapCache::clear();
 }
 
@@ -113,14 +149,24 @@ struct Snapshot {
     long resident = ResidentKiB();
 };
 
-// The heap in use, read every kTurnsBetweenReadings turns after the warm-up.
+// The heap in use, read every kTurnsBetweenReadings turns after the warm-up;
+// made before the warm-up, so that the sound thread starts in it. Room for
+// the readings is made before the first, so that their own growth is not
+// read.
 struct HeapReadings {
+    SoundThread sounds;
     std::vector<double> turns;
     std::vector<double> bytes;
 
+    explicit HeapReadings(std::size_t count)
+    {
+        turns.reserve(count);
+        bytes.reserve(count);
+    }
+
     void Read(int turn)
     {
-        SettleHeap();
+        SettleHeap(sounds);
         turns.push_back(turn);
         bytes.push_back(static_cast<double>(LiveHeapBytes()));
     }
@@ -194,10 +240,10 @@ bool Judge(int turns, const Snapshot& before, const Snapshot& after, const HeapR
 int Soak(TForm1& form, int turns)
 {
     ScriptedTurns script(form);
+    HeapReadings heap(static_cast<std::size_t>((turns - kWarmUpTurns) / kTurnsBetweenReadings + 2));
     const auto start = std::chrono::steady_clock::now();
     if (!PlayTurns(script, 0, kWarmUpTurns))
         return 1;
-    HeapReadings heap;
     heap.Read(kWarmUpTurns);
     const Snapshot before;
     for (int turn = kWarmUpTurns; turn < turns; turn += kTurnsBetweenReadings) {
