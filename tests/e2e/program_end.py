@@ -37,12 +37,14 @@ TEXT_INPUT_LEFT_GONE_SURFACE = (r"qt\.qpa\.wayland\.textinput: .*zwp_text_input_
 X_SERVER_GONE = r"The X11 connection broke \(error 1\)\. Did the X11 server die\?$"
 
 
-def suppressions_table(path):
+def suppressions_table(*paths):
     """The lines of LeakSanitizer's table of the suppressions it used, for
-    the rules of the file `path` alone: what was left out stays in view, and
-    a leak no rule names is still reported."""
-    with open(path) as rules:
-        templates = [line.strip()[len("leak:"):] for line in rules if line.startswith("leak:")]
+    the rules of the files `paths` alone: what was left out stays in view,
+    and a leak no rule names is still reported."""
+    templates = []
+    for path in paths:
+        with open(path) as rules:
+            templates += [line.strip()[len("leak:"):] for line in rules if line.startswith("leak:")]
     return [r"-{40,}$", r"Suppressions used:$", r"\s*count\s+bytes\s+template$",
             r"\s*\d+\s+\d+\s+(" + "|".join(re.escape(t) for t in templates) + r")$"]
 
