@@ -6,9 +6,16 @@ standard error, so an unlisted line fails the test that started the run."""
 import re
 import signal
 
+# Qt 6.8's answer when it is asked about an object that is gone: a dialog
+# that has just closed. The tests read the program's windows while one
+# closes (a11y.dialogs passes over a window gone), and so does Orca where it
+# listens; a slow run (the sanitizer build on GNOME's Wayland) gives them time
+# to ask.
+ACCESSIBLE_GONE = r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"$'
+
 # What the program may print in any run, and why.
 USUAL = [
-    # Nothing yet.
+    ACCESSIBLE_GONE,
 ]
 
 MAX_SHOWN = 200  # lines of a report quoted in the failure
@@ -22,10 +29,6 @@ KEY_NOT_ANSWERED = (r'QSpiApplication::keyEventError  "org\.freedesktop\.DBus\.E
 # Qt 6.8's answer when Orca 48 asks for an event kind its AT-SPI bridge does
 # not send. Only where a screen reader listens.
 SUBSCRIPTION_NOT_HANDLED = r'qt\.accessibility\.atspi: Subscription string not handled: "[A-Za-z:-]+"$'
-
-# Qt 6.8's answer when Orca 48 asks about an object that is gone: a dialog
-# that has closed. Only where a screen reader listens.
-ACCESSIBLE_GONE = r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"$'
 
 # Qt 6.8's text input on Wayland, when the compositor (mutter 48) says the
 # focus left a surface that is gone already: a dialog with a text box that
