@@ -16,6 +16,11 @@ START_TIMEOUT = 20
 # seconds on a busy machine. A bound that tells an end from a hang, not a
 # measure of speed.
 EXIT_TIMEOUT = 15
+# Frames kept of each allocation's stack where a run's leaks are judged by
+# rules: enough to reach the function a rule names through libraries built
+# without frame pointers (libwayland-client's, Mesa's drivers', Pango's, 17
+# deep in Mesa 22), few enough that the slow unwinder stays quick.
+LEAK_STACK_FRAMES = 20
 
 
 def executable():
@@ -32,6 +37,7 @@ class Program:
         self.path = path or executable()
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QPA_PLATFORM=session.qt_platform, **self.extra_env())
+        env.update(self._leak_options())
         log_path = os.path.join(session.home, f"program-{id(self)}.log")
         with open(log_path, "wb") as log:
             self.process = processes.spawn([self.path], env=env, stdout=log, stderr=log)
@@ -45,9 +51,31 @@ class Program:
     def extra_env(self):
         return {}
 
+    def leak_rules(self):
+        """The files of LeakSanitizer rules this run's leaks are judged by:
+        the session's own, for what its desktop loads into every program."""
+        return list(self.session.leak_rules)
+
     def expected_output(self):
-        """Lines this kind of run prints besides program_end.USUAL."""
-        return []
+        """Lines this kind of run prints besides program_end.USUAL: with
+        rules, the sanitizer's table of what they left out."""
+        rules = self.leak_rules()
+        return program_end.suppressions_table(*rules) if rules else []
+
+    def _leak_options(self):
+        # LeakSanitizer reads one file of rules: those of the run, joined;
+        # each names a function, which only a whole stack shows.
+        rules = self.leak_rules()
+        if not rules:
+            return {}
+        joined = os.path.join(self.session.home, f"leak-rules-{id(self)}.supp")
+        with open(joined, "w") as out:
+            for path in rules:
+                with open(path) as rule_file:
+                    out.write(rule_file.read())
+        options = [self.session.env.get("LSAN_OPTIONS"), "suppressions=" + joined,
+                   "fast_unwind_on_malloc=0", f"malloc_context_size={LEAK_STACK_FRAMES}"]
+        return {"LSAN_OPTIONS": ":".join(filter(None, options))}
 
     @property
     def pid(self):

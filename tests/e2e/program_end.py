@@ -6,9 +6,16 @@ standard error, so an unlisted line fails the test that started the run."""
 import re
 import signal
 
+# Qt 6.8's answer when it is asked about an object that is gone: a dialog
+# that has just closed. The tests read the program's windows while one
+# closes (a11y.dialogs passes over a window gone), and so does Orca where it
+# listens; a slow run (the sanitizer build on GNOME's Wayland) gives them time
+# to ask.
+ACCESSIBLE_GONE = r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"$'
+
 # What the program may print in any run, and why.
 USUAL = [
-    # Nothing yet.
+    ACCESSIBLE_GONE,
 ]
 
 MAX_SHOWN = 200  # lines of a report quoted in the failure
@@ -23,10 +30,6 @@ KEY_NOT_ANSWERED = (r'QSpiApplication::keyEventError  "org\.freedesktop\.DBus\.E
 # not send. Only where a screen reader listens.
 SUBSCRIPTION_NOT_HANDLED = r'qt\.accessibility\.atspi: Subscription string not handled: "[A-Za-z:-]+"$'
 
-# Qt 6.8's answer when Orca 48 asks about an object that is gone: a dialog
-# that has closed. Only where a screen reader listens.
-ACCESSIBLE_GONE = r'qt\.accessibility\.atspi: Could not find accessible on path: "/org/a11y/atspi/accessible/\d+"$'
-
 # Qt 6.8's text input on Wayland, when the compositor (mutter 48) says the
 # focus left a surface that is gone already: a dialog with a text box that
 # has just closed.
@@ -37,12 +40,14 @@ TEXT_INPUT_LEFT_GONE_SURFACE = (r"qt\.qpa\.wayland\.textinput: .*zwp_text_input_
 X_SERVER_GONE = r"The X11 connection broke \(error 1\)\. Did the X11 server die\?$"
 
 
-def suppressions_table(path):
+def suppressions_table(*paths):
     """The lines of LeakSanitizer's table of the suppressions it used, for
-    the rules of the file `path` alone: what was left out stays in view, and
-    a leak no rule names is still reported."""
-    with open(path) as rules:
-        templates = [line.strip()[len("leak:"):] for line in rules if line.startswith("leak:")]
+    the rules of the files `paths` alone: what was left out stays in view,
+    and a leak no rule names is still reported."""
+    templates = []
+    for path in paths:
+        with open(path) as rules:
+            templates += [line.strip()[len("leak:"):] for line in rules if line.startswith("leak:")]
     return [r"-{40,}$", r"Suppressions used:$", r"\s*count\s+bytes\s+template$",
             r"\s*\d+\s+\d+\s+(" + "|".join(re.escape(t) for t in templates) + r")$"]
 

@@ -18,6 +18,10 @@ import os
 
 LIGHT, DARK = "light", "dark"
 
+# What the desktop's own platform theme, which Qt loads where the session
+# names the desktop, leaves at exit.
+THEME_LEAKS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-desktop-themes.supp")
+
 # Breeze Light and Breeze Dark as Plasma 5.27 writes them into kdeglobals:
 # the groups Qt's KDE theme reads, and the title bars' colours KWin reads.
 _BREEZE = {

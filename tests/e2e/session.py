@@ -99,6 +99,9 @@ class Session:
             self.scaled_monitors = [ScaledMonitor(scale, (width * n, 0, width, height))
                              for n, scale in enumerate(MONITOR_SCALES)]
         self._children = []  # started first, stopped last
+        # Files of LeakSanitizer rules for what the session's desktop loads
+        # into every program it starts, besides a platform's own.
+        self.leak_rules = []
         self.home = tempfile.mkdtemp(prefix="trambello-e2e-")
         runtime = os.path.join(self.home, "runtime")
         os.mkdir(runtime, 0o700)

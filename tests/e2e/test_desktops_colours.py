@@ -92,6 +92,7 @@ class DesktopColoursTest(E2ETestCase):
         super().setUpClass()
         cls.scheme = schemes.for_session(cls.session)
         cls.session.env.update(cls.scheme.program_env())
+        cls.session.leak_rules.append(schemes.THEME_LEAKS)
         # What a game started in the dark scheme shows: what a change of
         # scheme is to show.
         game = cls.start_in(schemes.DARK)

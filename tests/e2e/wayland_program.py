@@ -20,11 +20,8 @@ DECORATION = (3, 3, 30, 3)
 # of its pixels differ from the background: more than the pointer covers.
 MIN_RUN = 40
 
+# What Qt's wayland platform itself leaves at exit.
 LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-wayland.supp")
-# Frames kept of each allocation's stack: enough to reach Qt's own function
-# through libwayland-client's and Mesa's EGL driver's (17 deep in Mesa 22),
-# few enough that the slow unwinder stays quick.
-LEAK_STACK_FRAMES = 20
 
 # An object is "xdg_toplevel@20" in libwayland 1.21's log, "xdg_toplevel#20"
 # from 1.23 on, which also names the event queue before the arrow.
@@ -102,22 +99,19 @@ def toplevels(log):
 
 class WaylandProgram(Program):
     def extra_env(self):
-        # The protocol log; and, in sanitizer builds, what Qt's wayland
-        # platform itself leaves behind at exit is left out of the leak
-        # report by the Qt functions that made it, which only whole stacks
-        # show: the first frames of each allocation, taken by the slow
-        # unwinder, as libwayland-client has no frame pointers to follow.
-        leak_options = ":".join(filter(None, [self.session.env.get("LSAN_OPTIONS"),
-                                              "suppressions=" + LEAK_SUPPRESSIONS,
-                                              "fast_unwind_on_malloc=0",
-                                              f"malloc_context_size={LEAK_STACK_FRAMES}"]))
-        return {"WAYLAND_DEBUG": "client", "LSAN_OPTIONS": leak_options}
+        # The protocol log.
+        return {"WAYLAND_DEBUG": "client"}
+
+    def leak_rules(self):
+        # In sanitizer builds, what Qt's wayland platform itself leaves
+        # behind at exit is left out of the leak report by the Qt functions
+        # that made it.
+        return [LEAK_SUPPRESSIONS, *super().leak_rules()]
 
     def expected_output(self):
         # The protocol log: one line a request or event, stamped with its
-        # time; and the sanitizer's table of what it left out, by rule.
-        return [r"\[\s*\d+\.\d+\] ", program_end.TEXT_INPUT_LEFT_GONE_SURFACE,
-                *program_end.suppressions_table(LEAK_SUPPRESSIONS)]
+        # time.
+        return [r"\[\s*\d+\.\d+\] ", program_end.TEXT_INPUT_LEFT_GONE_SURFACE, *super().expected_output()]
 
     def window(self):
         """The main window's client area on the screen, once it is drawn and
