@@ -239,21 +239,16 @@ class Session:
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
         wait_until(lambda: os.path.exists(socket), START_TIMEOUT, "weston's socket")
         self.env["WAYLAND_DISPLAY"] = name
-        # Up once its shell has painted the background, read at two corners
-        # where weston's pointer is not: it draws the pointer into the screen,
-        # at the X pointer's place (the screen's centre) once the X server has
-        # told it, and at the origin until then.
-        corners = [(width - 1, 0), (0, height - 1)]
+        # Up once its shell has painted the background.
         seen = []
 
         def painted():
-            image = screen.grab(self)
-            seen[:] = [image.pixel(*corner) for corner in corners]
-            return all(colour == WESTON_BACKGROUND for colour in seen)
+            seen[:] = [screen.grab(self).pixel(0, 0)]
+            return seen[0] == WESTON_BACKGROUND
         try:
             wait_until(painted, START_TIMEOUT, "weston's background on the screen")
         except AssertionError as failure:
-            raise AssertionError(f"{failure}; the corners {corners} showed {seen}; weston's log ends:\n"
+            raise AssertionError(f"{failure}; the screen's corner showed {seen}; weston's log ends:\n"
                                  + self._log_tail("weston")) from None
 
     def _start_desktop(self):
