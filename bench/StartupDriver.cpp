@@ -187,9 +187,7 @@ int main(int argc, char** argv)
         programs.push_back({argv[i], argv[i + 1], std::filesystem::path(argv[i + 1]).filename(), {}, {}, {}});
 
     const std::string displayNumber =
-        StartServer({"/usr/bin/Xvfb", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-nolisten", "local",
-                     "-displayfd"},
-                    "");
+        StartServer({"/usr/bin/Xvfb", "-screen", "0", "1280x1024x24", "-br", "-nolisten", "tcp", "-displayfd"}, "");
     const std::string displayName = ":" + displayNumber;
     char runtime[] = "/tmp/startup-driver-XXXXXX";
     if (!mkdtemp(runtime))

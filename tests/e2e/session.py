@@ -35,14 +35,6 @@ SETTINGS_PORTAL = os.path.join(HERE, "settings_portal.py")
 NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
 START_TIMEOUT = 15
-# The session's X server takes the first display number free in this
-# machine's /tmp, and listens only on that /tmp's socket: not on TCP, nor on
-# Linux's abstract socket of that number, which X clients try first and
-# which is one for the whole machine. A root with a /tmp of its own (CI runs
-# two side by side) takes the same numbers, and a client of either would
-# reach whichever server had bound the abstract socket first: another
-# session's screen, pointer and accessibility bus.
-NO_SHARED_LISTENERS = ("-nolisten", "tcp", "-nolisten", "local")
 X11, WAYLAND = "x11", "wayland"
 GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND = "gnome-x11", "gnome-wayland", "kde-x11", "kde-wayland"
 DESKTOPS = (GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND)
@@ -204,11 +196,10 @@ class Session:
         # -noreset: a server that resets when its last client leaves would
         # drop the properties the bus launcher and openbox put on the root.
         # -r: no key repeat, so a key held down stays one press and one release.
-        # No TCP and no abstract socket (NO_SHARED_LISTENERS).
         screen = "{}x{}x24".format(*self.screen_size)
         display = self._start_and_read(
             lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", screen,
-                        *NO_SHARED_LISTENERS, "-noreset", "-r"],
+                        "-nolisten", "tcp", "-noreset", "-r"],
             "Xvfb")
         self.env["DISPLAY"] = ":" + display
 
@@ -222,7 +213,7 @@ class Session:
         os.mkdir(config_dir)
         display = self._start_and_read(
             lambda fd: [XORG, "-displayfd", str(fd), "-config", XORG_CONFIG, "-configdir", config_dir,
-                        "-logfile", os.path.join(self.home, "Xorg.log"), *NO_SHARED_LISTENERS,
+                        "-logfile", os.path.join(self.home, "Xorg.log"), "-nolisten", "tcp",
                         "-noreset", "-r", "-sharevts", "-novtswitch", "-keeptty"],
             "Xorg")
         self.env["DISPLAY"] = ":" + display
