@@ -35,13 +35,6 @@ SETTINGS_PORTAL = os.path.join(HERE, "settings_portal.py")
 NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
 START_TIMEOUT = 15
-# weston 10 (Debian 12) now and then draws its first frame under Xvfb and
-# never shows another, though it takes input (its shell hears the pointer
-# move): on one machine, after it had been up an hour or so, four starts in
-# five did. A start that works shows its background in well under a second;
-# one that does not is ended and weston started again, up to this many times.
-WESTON_STARTS = 20
-WESTON_SHOWN_TIMEOUT = 3  # seconds; a bound for one start, not a measure
 X11, WAYLAND = "x11", "wayland"
 GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND = "gnome-x11", "gnome-wayland", "kde-x11", "kde-wayland"
 DESKTOPS = (GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND)
@@ -231,39 +224,20 @@ class Session:
         # its pixman renderer draws anything there under Xvfb.
         width, height = SCREEN_SIZE
         name = "wayland-e2e"
+        self._start(["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}",
+                     f"--height={height}", f"--config={WESTON_CONFIG}", f"--socket={name}",
+                     "--idle-time=0"])
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
-        for attempt in range(1, WESTON_STARTS + 1):
-            weston = self._start(["weston", "--backend=x11-backend.so", "--use-pixman", f"--width={width}",
-                                  f"--height={height}", f"--config={WESTON_CONFIG}", f"--socket={name}",
-                                  "--idle-time=0"])
-            wait_until(lambda: os.path.exists(socket), START_TIMEOUT, "weston's socket")
-            try:
-                self._wait_weston_shown()
-                break
-            except AssertionError:
-                if attempt == WESTON_STARTS:
-                    raise
-                # A start that shows nothing more than its first frame: this
-                # one ends, and weston starts again on the same X server.
-                processes.stop(weston)
-                self._children.remove(weston)
-                for leftover in (socket, socket + ".lock"):
-                    if os.path.exists(leftover):
-                        os.unlink(leftover)
+        wait_until(lambda: os.path.exists(socket), START_TIMEOUT, "weston's socket")
         self.env["WAYLAND_DISPLAY"] = name
-
-    def _wait_weston_shown(self):
-        """Waits until weston's shell has painted the background where the
-        pointer was first drawn: at the origin until weston has heard from
-        the X server where the pointer is, so the background there shows a
-        second frame on the screen."""
+        # Up once its shell has painted the background.
         seen = []
 
         def painted():
             seen[:] = [screen.grab(self).pixel(0, 0)]
             return seen[0] == WESTON_BACKGROUND
         try:
-            wait_until(painted, WESTON_SHOWN_TIMEOUT, "weston's background on the screen")
+            wait_until(painted, START_TIMEOUT, "weston's background on the screen")
         except AssertionError as failure:
             raise AssertionError(f"{failure}; the screen's corner showed {seen}; weston's log ends:\n"
                                  + self._log_tail("weston")) from None
