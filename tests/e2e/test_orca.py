@@ -33,10 +33,10 @@ class OrcaTest(E2ETestCase):
         self.game = self.start_game()
         # Orca, busy with what the typed digits and letters change, answers
         # some of them late, and Qt says so.
-        # Qt 6.8 also says when Orca asks for an event kind it does not send,
-        # or about a dialog that has closed.
-        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED, program_end.SUBSCRIPTION_NOT_HANDLED,
-                                     program_end.ACCESSIBLE_GONE)
+        # Qt 6.8 also says when Orca asks for an event kind it does not send.
+        # (What it says when asked about a dialog that has closed, every run
+        # may print: program_end.USUAL.)
+        self.game.program.expect_end(0, program_end.KEY_NOT_ANSWERED, program_end.SUBSCRIPTION_NOT_HANDLED)
         self.button = a11y.release_role_name("push button")
         # Orca has found the window once it has named it. Orca 48 names the
         # focused button too only if it takes the button's focus event once
