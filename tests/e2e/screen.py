@@ -64,6 +64,17 @@ def changed(before, after):
     return (numpy.maximum(old, new) - numpy.minimum(old, new) > TOLERANCE).any(axis=2)
 
 
+
+def drawn_box(image, colour):
+    """(x, y, width, height) around every pixel of the image that is not
+    `colour`, or None where the whole image is that colour."""
+    off = (numpy.abs(pixels(image).astype(int) - numpy.array(colour)) > TOLERANCE).any(axis=2)
+    rows, columns = numpy.nonzero(off)
+    if columns.size == 0:
+        return None
+    x, y = int(columns.min()), int(rows.min())
+    return (x, y, int(columns.max()) - x + 1, int(rows.max()) - y + 1)
+
 class _XImage(ctypes.Structure):
     """The head of Xlib's XImage, up to the colour masks."""
     _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),

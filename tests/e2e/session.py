@@ -20,6 +20,7 @@ import tempfile
 import monitors
 import processes
 import screen
+from screen import drawn_box
 from waiting import wait_steady, wait_until
 
 SCREEN_SIZE = (1280, 1024)
@@ -35,6 +36,10 @@ SETTINGS_PORTAL = os.path.join(HERE, "settings_portal.py")
 NO_BUS_LEAKS = os.path.join(HERE, "lsan-no-bus.supp")
 WESTON_BACKGROUND = (255, 0, 255)  # as weston.ini sets it: a colour no window wears
 START_TIMEOUT = 15
+# Where weston's pointer is shown once it follows the X pointer, off the
+# windows; the pointer's image starts within POINTER_REACH pixels of it.
+WESTON_POINTER_CHECK = (SCREEN_SIZE[0] - 40, SCREEN_SIZE[1] - 40)
+POINTER_REACH = 8
 X11, WAYLAND = "x11", "wayland"
 GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND = "gnome-x11", "gnome-wayland", "kde-x11", "kde-wayland"
 DESKTOPS = (GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND)
@@ -230,17 +235,43 @@ class Session:
         socket = os.path.join(self.env["XDG_RUNTIME_DIR"], name)
         wait_until(lambda: os.path.exists(socket), START_TIMEOUT, "weston's socket")
         self.env["WAYLAND_DISPLAY"] = name
-        # Up once its shell has painted the background.
+        # Up once its shell has painted the background, read at two corners
+        # the pointer is not at: weston draws its pointer into the screen.
+        corners = [(width - 1, 0), (0, height - 1)]
         seen = []
 
         def painted():
-            seen[:] = [screen.grab(self).pixel(0, 0)]
-            return seen[0] == WESTON_BACKGROUND
+            image = screen.grab(self)
+            seen[:] = [image.pixel(*corner) for corner in corners]
+            return all(colour == WESTON_BACKGROUND for colour in seen)
         try:
             wait_until(painted, START_TIMEOUT, "weston's background on the screen")
         except AssertionError as failure:
-            raise AssertionError(f"{failure}; the screen's corner showed {seen}; weston's log ends:\n"
+            raise AssertionError(f"{failure}; the corners {corners} showed {seen}; weston's log ends:\n"
                                  + self._log_tail("weston")) from None
+        self._align_weston_pointer()
+
+    def _align_weston_pointer(self):
+        """Weston's X11 backend moves its pointer by the X pointer's motion,
+        counted from where the X server said the pointer entered its window.
+        Weston 10 does not always take that place: its pointer may start at
+        the origin while the X pointer is at the centre, and every click then
+        lands hundreds of pixels from where it was aimed. Pushing the X
+        pointer to the far corner and then to the origin brings both to the
+        origin, whatever weston had; the session is up once weston shows its
+        pointer where the X pointer is."""
+        width, height = SCREEN_SIZE
+        x, y = WESTON_POINTER_CHECK
+        for place in ((width - 1, height - 1), (0, 0), (x, y)):
+            self.run("xdotool", "mousemove", *map(str, place))
+        seen = []
+
+        def shown_there():
+            seen[:] = [drawn_box(screen.grab(self), WESTON_BACKGROUND)]
+            box = seen[0]
+            return box is not None and abs(box[0] - x) <= POINTER_REACH and abs(box[1] - y) <= POINTER_REACH
+        wait_until(shown_there, START_TIMEOUT, f"weston's pointer at {x},{y} "
+                   f"(what differs from the background lies in {seen})")
 
     def _start_desktop(self):
         """GNOME's or KDE's window manager of the X server, or their Wayland
