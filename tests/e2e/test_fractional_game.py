@@ -17,6 +17,7 @@ import numpy
 import driver
 import layout
 import placement
+import program_end
 import scaled_drawing
 import screen
 import shots
@@ -97,6 +98,7 @@ class FractionalScaleTest(E2ETestCase):
         """A fresh game, its window as drawn on the screen once the
         compositor has shown every frame drawn for it at the scale it asked."""
         game = self.start_game()
+        game.program.expect_end(0, program_end.STALE_DEVICE_PIXEL_RATIO)
         self.assertCommittedAtScale(game, self.main_toplevel(game))
         until = len(game.program.log())
 
