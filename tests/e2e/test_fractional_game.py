@@ -51,7 +51,7 @@ CLIENT_SIZE = (OUTER_SIZE[0] - DECORATION[0] - DECORATION[1], OUTER_SIZE[1] - DE
 # The compositor draws the title bar and borders, as the program's log says
 # (xdg-decoration's server-side mode).
 SERVER_SIDE_DECORATION = re.compile(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\(2\)")
-# A window's size on the screen may differ from its logical size times
+# A window's size on the screen may differ from its designed size times
 # the scale by this much, in device pixels: the compositor rounds the
 # place and size of a fractionally scaled window to whole pixels.
 ROUNDING = 1
@@ -105,7 +105,7 @@ class FractionalScaleTest(E2ETestCase):
         def found():
             if not surface_scales.shown(game.program.log(), self.main_toplevel(game).surface_id, until):
                 return None
-            return self.find_window(game)
+            return self.find_window()
         try:
             placed = wait_steady(found, SETTLE_TIMEOUT, "the window drawn at its scale", key=Placed.pixels)
         except AssertionError:
@@ -117,15 +117,12 @@ class FractionalScaleTest(E2ETestCase):
         shots.save(screen.grab(self.session), name)
         shots.save(self.session.empty_screen, name + "-empty")
 
-    def find_window(self, game):
-        """The window as drawn now, if its client area is its designed size
-        at the screen's scale, within the rounding."""
+    def find_window(self):
+        """The window as drawn now, if there is one with a client area."""
         image = screen.grab(self.session)
         bounds = wayland_program.window_bounds(image, self.session.empty_screen)
         client = bounds and self.client_area(image, bounds)
-        if client is None or not self.is_scaled_size(client[2:], self.client_size(game)):
-            return None
-        return Placed(image, bounds, client, self.screen_scale)
+        return client and Placed(image, bounds, client, self.screen_scale)
 
     @staticmethod
     def client_area(image, bounds):
@@ -147,8 +144,6 @@ class FractionalScaleTest(E2ETestCase):
         compositor draws the decorations, the window less Qt's otherwise."""
         return OUTER_SIZE if SERVER_SIDE_DECORATION.search(game.program.log()) else CLIENT_SIZE
 
-    def is_scaled_size(self, size, logical_size):
-        return all(abs(n - self.screen_scale * m) <= ROUNDING for n, m in zip(size, logical_size))
 
     def main_toplevel(self, game):
         return next(t for t in game.program.toplevels() if t.title == WINDOW_CAPTION)
@@ -184,8 +179,10 @@ class FractionalScaleTest(E2ETestCase):
         game, placed = self.start()
         shots.save(placed.image.crop(placed.bounds), "fractional-01-window")
         self.skip_where_no_device_pixels()
-        self.assertTrue(self.is_scaled_size(placed.client[2:], self.client_size(game)),
-                        f"the client area covers {placed.client} on the screen")
+        for shown, designed in zip(placed.client[2:], self.client_size(game)):
+            self.assertLessEqual(abs(shown - placed.scale * designed), ROUNDING,
+                                 f"the client area covers {placed.client} on the screen, designed "
+                                 f"{self.client_size(game)} at {placed.scale}")
         self.assertPictureByNearestPixel(placed)
         for area in CAPTION_AREAS:
             with self.subTest(caption_area=area):
