@@ -6,6 +6,7 @@ output gives (a "Skipped: ..." line, or GoogleTest's message after
 names: a skip for anything else, a tool or package missing above all, is a
 test that did not run where it should have."""
 
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -20,12 +21,19 @@ KNOWN = {
         "the fuzzer carries the sanitizers itself, and runs in the plain build",
     "sanitizer and Debug builds are built without the hardening flags":
         "the hardening flags are a release build's, checked in the plain build",
+    "mutter 48 nested shows a fractionally scaled monitor in logical pixels: its output window is the "
+    "monitor's logical size, the view reduced into it":
+        "what the game tells mutter and mutter tells it at 1.5 is checked before the skip; what it "
+        "draws at 1.5 is judged on KWin, whose nested output shows device pixels",
 }
+# How an end-to-end module names the test it skips before the reason
+# (run_module.py): "Skipped: test_module.Class.test_name: reason".
+E2E_TEST_ID = re.compile(r"^test_\w+\.\w+\.\w+: ")
 
 
 def reasons(output):
     lines = output.splitlines()
-    found = [line.removeprefix("Skipped: ") for line in lines if line.startswith("Skipped: ")]
+    found = [E2E_TEST_ID.sub("", line.removeprefix("Skipped: ")) for line in lines if line.startswith("Skipped: ")]
     found += [after for line, after in zip(lines, lines[1:]) if line.endswith(": Skipped")]
     return found or ["(no reason given)"]
 

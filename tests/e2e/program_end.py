@@ -36,6 +36,15 @@ SUBSCRIPTION_NOT_HANDLED = r'qt\.accessibility\.atspi: Subscription string not h
 TEXT_INPUT_LEFT_GONE_SURFACE = (r"qt\.qpa\.wayland\.textinput: .*zwp_text_input_v3_leave\(wl_surface\*\) "
                                 r"Got leave event for surface 0x0 focused surface 0x[0-9a-f]+$")
 
+# Qt 6.8's report when a compositor tells a new window its fractional scale
+# (wp_fractional_scale_v1) in the same burst as its first configure, as
+# mutter 48 does at 1.5: QtWayland queues the change of device pixel ratio
+# but hands over the expose at once, so the first paint finds the ratio it
+# had cached stale, says so, and draws at the new one. Only at a fractional
+# scale; the frames are judged there all the same.
+STALE_DEVICE_PIXEL_RATIO = (r"The cached device pixel ratio value was stale on window update\.  "
+                            r"Please file a QTBUG which explains how to reproduce\.$")
+
 # Qt's own report when the X server goes away under the program.
 X_SERVER_GONE = r"The X11 connection broke \(error 1\)\. Did the X11 server die\?$"
 

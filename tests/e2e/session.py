@@ -6,10 +6,12 @@ weston on its X11 backend inside Xvfb, so that screenshots and input go
 through the X server as on X11. The desktops players run are started the
 same way: GNOME's mutter and KDE's KWin, each as the window manager of the
 X server, or as a Wayland compositor nested in it; for mixed scales, mutter
-nested with two monitors side by side, at scales 1 and 2. This is the one
+nested with two monitors side by side, at scales 1 and 2; for a fractional
+scale, mutter or KWin nested with one monitor at 1.5. This is the one
 place that starts them."""
 
 import atexit
+import json
 import os
 import re
 import select
@@ -44,13 +46,27 @@ X11, WAYLAND = "x11", "wayland"
 GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND = "gnome-x11", "gnome-wayland", "kde-x11", "kde-wayland"
 DESKTOPS = (GNOME_X11, GNOME_WAYLAND, KDE_X11, KDE_WAYLAND)
 WAYLAND_SCALES = "wayland-scales"
+GNOME_FRACTIONAL, KDE_FRACTIONAL = "gnome-fractional", "kde-fractional"
 # Qt's platform plugin for each.
 QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland", GNOME_X11: "xcb", GNOME_WAYLAND: "wayland",
-                KDE_X11: "xcb", KDE_WAYLAND: "wayland", WAYLAND_SCALES: "wayland"}
+                KDE_X11: "xcb", KDE_WAYLAND: "wayland", WAYLAND_SCALES: "wayland",
+                GNOME_FRACTIONAL: "wayland", KDE_FRACTIONAL: "wayland"}
 # The monitors of WAYLAND_SCALES, left to right, in device pixels: at
 # scale 2, 640 x 480 logical pixels hold the game's window and a dialog.
 MONITOR_SIZE = (1280, 960)
 MONITOR_SCALES = (1, 2)
+# The one monitor of GNOME_FRACTIONAL and KDE_FRACTIONAL, in device pixels:
+# 960 x 720 logical pixels at its scale.
+FRACTIONAL_MONITOR_SIZE = (1440, 1080)
+FRACTIONAL_SCALE = 1.5
+# Mutter offers fractional scales only with this experimental feature on,
+# which it reads from GSettings: a key file of the session's own holds it,
+# the user's settings untouched.
+MUTTER_FRACTIONAL_SETTINGS = "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n"
+# Why a screenshot of nested mutter shows no device pixels once its
+# monitors are laid out in logical ones, as they are at a fractional scale.
+MUTTER_LOGICAL_OUTPUT = ("mutter 48 nested shows a fractionally scaled monitor in logical pixels: "
+                         "its output window is the monitor's logical size, the view reduced into it")
 DESKTOP_SOCKET = "wayland-desktop"  # the nested compositors' socket
 
 
@@ -58,8 +74,11 @@ class ScaledMonitor:
     """One monitor of the compositor: its scale, and where it shows on the
     X screen, in device pixels (x, y, width, height)."""
 
-    def __init__(self, scale, rect):
+    def __init__(self, scale, rect, device_pixels=True):
         self.scale, self.rect = scale, rect
+        # False where the X screen shows the monitor reduced to its logical
+        # size: the reason, a sentence.
+        self.device_pixels = device_pixels
 
     def holds(self, rect):
         """Whether a rectangle of the X screen lies wholly on this monitor."""
@@ -95,6 +114,13 @@ class Session:
             self.screen_size = (width * len(MONITOR_SCALES), height)
             self.scaled_monitors = [ScaledMonitor(scale, (width * n, 0, width, height))
                              for n, scale in enumerate(MONITOR_SCALES)]
+        elif platform == KDE_FRACTIONAL:
+            self.screen_size = FRACTIONAL_MONITOR_SIZE
+            self.scaled_monitors = [ScaledMonitor(FRACTIONAL_SCALE, (0, 0, *FRACTIONAL_MONITOR_SIZE))]
+        elif platform == GNOME_FRACTIONAL:
+            self.screen_size = tuple(round(n / FRACTIONAL_SCALE) for n in FRACTIONAL_MONITOR_SIZE)
+            self.scaled_monitors = [ScaledMonitor(FRACTIONAL_SCALE, (0, 0, *self.screen_size),
+                                                  device_pixels=MUTTER_LOGICAL_OUTPUT)]
         self._children = []  # started first, stopped last
         # Files of LeakSanitizer rules for what the session's desktop loads
         # into every program it starts, besides a platform's own.
@@ -175,11 +201,13 @@ class Session:
     def run(self, *argv, timeout=10, check=True):
         return processes.run(list(argv), self.env, timeout=timeout, check=check)
 
-    def _start(self, argv, **kwargs):
+    def _start(self, argv, env=None, **kwargs):
+        """Starts a daemon of the session, `env` added to the session's
+        environment for it alone."""
         # Their chatter goes to a log in the session's home, out of the test output.
         log_path = os.path.join(self.home, os.path.basename(argv[0]) + ".log")
         with open(log_path, "ab") as log:
-            child = processes.spawn(argv, env=self.env, stdout=log, stderr=log, **kwargs)
+            child = processes.spawn(argv, env={**self.env, **(env or {})}, stdout=log, stderr=log, **kwargs)
         self._children.append(child)
         return child
 
@@ -306,12 +334,60 @@ class Session:
             self._wait_compositor("mutter", "^mutter$", lambda image: all(
                 image.pixel(x + width - 1, y + height // 2) != (0, 0, 0)
                 for x, y, width, height in (monitor.rect for monitor in self.scaled_monitors)))
+        elif self.platform == GNOME_FRACTIONAL:
+            self._start_mutter_fractional()
+        elif self.platform == KDE_FRACTIONAL:
+            self._start_kwin_fractional()
         elif self.platform == KDE_WAYLAND:
             width, height = SCREEN_SIZE
             self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
                          "--socket", DESKTOP_SOCKET, "--width", str(width), "--height", str(height)])
             # Its desktop is black, like the X server's screen.
             self._wait_compositor("KWin", "^KDE Wayland Compositor", lambda image: True)
+
+    def _start_mutter_fractional(self):
+        """Mutter nested with one monitor at a fractional scale. It then
+        lays its monitors out in logical pixels and draws each monitor's
+        view in device pixels, but shows the view in its output window at
+        the logical size (MUTTER_LOGICAL_OUTPUT)."""
+        settings = os.path.join(self.home, "mutter-settings")
+        os.makedirs(os.path.join(settings, "glib-2.0", "settings"))
+        with open(os.path.join(settings, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+            keyfile.write(MUTTER_FRACTIONAL_SETTINGS)
+        self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS="{}x{}".format(*FRACTIONAL_MONITOR_SIZE),
+                        MUTTER_DEBUG_NUM_DUMMY_MONITORS="1",
+                        MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(FRACTIONAL_SCALE))
+        self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
+                     "--wayland-display", DESKTOP_SOCKET],
+                    env={"GSETTINGS_BACKEND": "keyfile", "XDG_CONFIG_HOME": settings})
+        self._wait_compositor("mutter", "^mutter$",
+                              lambda image: image.pixel(image.width - 1, image.height // 2) != (0, 0, 0))
+
+    def _start_kwin_fractional(self):
+        """KWin nested with one output at a fractional scale: its window on
+        the X server holds the output's device pixels."""
+        self._kwin_output_settings(FRACTIONAL_MONITOR_SIZE, FRACTIONAL_SCALE)
+        width, height = (round(n / FRACTIONAL_SCALE) for n in FRACTIONAL_MONITOR_SIZE)
+        self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
+                     "--socket", DESKTOP_SOCKET, "--width", str(width), "--height", str(height),
+                     "--scale", str(FRACTIONAL_SCALE)])
+        self._wait_compositor("KWin", "^KDE Wayland Compositor", lambda image: True)
+
+    def _kwin_output_settings(self, size, scale):
+        """KWin's settings for its one nested output, of `size` in device
+        pixels at `scale`: KWin gives an output it has no settings for the
+        scale it deems right for its size, 1 here, whatever --scale says."""
+        width, height = size
+        settings = [
+            {"name": "outputs", "data": [{"connectorName": "X11-0", "scale": scale,
+                                          "mode": {"width": width, "height": height, "refreshRate": 60000}}]},
+            {"name": "setups", "data": [{"lidClosed": False, "outputs": [
+                {"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]},
+        ]
+        config = os.path.join(self.home, ".config")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kwinoutputconfig.json"), "w") as file:
+            json.dump(settings, file)
 
     def _quiet_kde(self):
         """KDE's settings for the session's home: no window animations, so

@@ -46,6 +46,10 @@ class SurfaceLog:
         self.unshown = set()  # the callbacks of frames not yet shown
         # What the program has set and attached, for the next commit.
         self.buffer_scale, self.buffer, self.viewport, self.asked = 1, None, None, None
+        # Once the compositor gives the surface a fractional scale, that is
+        # the one it asks for: the whole preferred buffer scale it also
+        # sends is for programs that cannot draw at a fraction.
+        self.fractional = False
 
 
 def shown(log, xdg_surface, until):
@@ -75,8 +79,12 @@ class _Reader:
         elif request and interface == "wl_shm_pool" and message == "create_buffer":
             fields = [field.strip() for field in args.split(",")]
             self.buffers[found["wl_buffer"]] = (int(fields[2]), int(fields[3]))
+        elif request and interface == "wl_compositor" and message == "create_surface":
+            # Known from the start: Qt asks for its viewport and fractional
+            # scale before it makes the surface a window.
+            self.by_surface[found["wl_surface"]] = SurfaceLog()
         elif request and interface == "xdg_wm_base" and message == "get_xdg_surface":
-            self.by_xdg_surface[found["xdg_surface"]] = self.by_surface[found["wl_surface"]] = SurfaceLog()
+            self.by_xdg_surface[found["xdg_surface"]] = self.by_surface[found["wl_surface"]]
         elif request and message in ("get_viewport", "get_fractional_scale") and found.get("wl_surface") in self.by_surface:
             kept = self.by_viewport if message == "get_viewport" else self.by_fraction
             kept[found["wp_viewport" if message == "get_viewport" else "wp_fractional_scale_v1"]] = \
@@ -85,7 +93,9 @@ class _Reader:
             width, height = (int(n) for n in args.split(","))
             self.by_viewport[ident].viewport = (width, height) if width > 0 else None
         elif interface == "wp_fractional_scale_v1" and message == "preferred_scale" and ident in self.by_fraction:
-            self._asked(self.by_fraction[ident], int(args) / FRACTION)
+            surface = self.by_fraction[ident]
+            surface.fractional = True
+            self._asked(surface, int(args) / FRACTION)
         elif request and interface == "wl_surface" and message == "frame" and ident in self.by_surface:
             self.by_callback[found["wl_callback"]] = self.by_surface[ident]
             self.by_surface[ident].unshown.add(found["wl_callback"])
@@ -108,7 +118,10 @@ class _Reader:
                 surface.outputs.remove(scale)
             surface.events.append(("entered" if message == "enter" else "left", scale))
         elif not request and message == "preferred_buffer_scale":
-            self._asked(surface, int(args))
+            if surface.fractional:
+                surface.events.append(("whole scale offered", int(args)))
+            else:
+                self._asked(surface, int(args))
         elif request and message == "set_buffer_scale":
             surface.buffer_scale = int(args)
             surface.events.append(("buffer scale", int(args)))
