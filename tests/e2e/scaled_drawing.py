@@ -6,7 +6,6 @@ logical size."""
 
 import itertools
 import math
-
 import os
 import struct
 

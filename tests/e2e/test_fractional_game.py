@@ -144,7 +144,6 @@ class FractionalScaleTest(E2ETestCase):
         compositor draws the decorations, the window less Qt's otherwise."""
         return OUTER_SIZE if SERVER_SIDE_DECORATION.search(game.program.log()) else CLIENT_SIZE
 
-
     def main_toplevel(self, game):
         return next(t for t in game.program.toplevels() if t.title == WINDOW_CAPTION)
 
