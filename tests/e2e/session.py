@@ -22,7 +22,6 @@ import tempfile
 import monitors
 import processes
 import screen
-from screen import drawn_box
 from waiting import wait_steady, wait_until
 
 SCREEN_SIZE = (1280, 1024)
@@ -55,10 +54,11 @@ QT_PLATFORMS = {X11: "xcb", WAYLAND: "wayland", GNOME_X11: "xcb", GNOME_WAYLAND:
 # scale 2, 640 x 480 logical pixels hold the game's window and a dialog.
 MONITOR_SIZE = (1280, 960)
 MONITOR_SCALES = (1, 2)
-# The one monitor of GNOME_FRACTIONAL and KDE_FRACTIONAL, in device pixels:
-# 960 x 720 logical pixels at its scale.
+# The one monitor of GNOME_FRACTIONAL and KDE_FRACTIONAL, in device pixels,
+# and its size in logical pixels at its scale: 960 x 720.
 FRACTIONAL_MONITOR_SIZE = (1440, 1080)
 FRACTIONAL_SCALE = 1.5
+FRACTIONAL_LOGICAL_SIZE = tuple(round(n / FRACTIONAL_SCALE) for n in FRACTIONAL_MONITOR_SIZE)
 # Mutter offers fractional scales only with this experimental feature on,
 # which it reads from GSettings: a key file of the session's own holds it,
 # the user's settings untouched.
@@ -70,15 +70,21 @@ MUTTER_LOGICAL_OUTPUT = ("mutter 48 nested shows a fractionally scaled monitor i
 DESKTOP_SOCKET = "wayland-desktop"  # the nested compositors' socket
 
 
+def _right_edge_drawn(image):
+    """Whether mutter has drawn its desktop, a blue gradient, once its
+    output is up: read at the right edge, clear of the pointer."""
+    return image.pixel(image.width - 1, image.height // 2) != (0, 0, 0)
+
+
 class ScaledMonitor:
     """One monitor of the compositor: its scale, and where it shows on the
     X screen, in device pixels (x, y, width, height)."""
 
-    def __init__(self, scale, rect, device_pixels=True):
+    def __init__(self, scale, rect, reduced_because=None):
         self.scale, self.rect = scale, rect
-        # False where the X screen shows the monitor reduced to its logical
-        # size: the reason, a sentence.
-        self.device_pixels = device_pixels
+        # Where the X screen shows the monitor reduced to its logical size,
+        # and so none of its device pixels: why, a sentence.
+        self.reduced_because = reduced_because
 
     def holds(self, rect):
         """Whether a rectangle of the X screen lies wholly on this monitor."""
@@ -118,9 +124,9 @@ class Session:
             self.screen_size = FRACTIONAL_MONITOR_SIZE
             self.scaled_monitors = [ScaledMonitor(FRACTIONAL_SCALE, (0, 0, *FRACTIONAL_MONITOR_SIZE))]
         elif platform == GNOME_FRACTIONAL:
-            self.screen_size = tuple(round(n / FRACTIONAL_SCALE) for n in FRACTIONAL_MONITOR_SIZE)
+            self.screen_size = FRACTIONAL_LOGICAL_SIZE
             self.scaled_monitors = [ScaledMonitor(FRACTIONAL_SCALE, (0, 0, *self.screen_size),
-                                                  device_pixels=MUTTER_LOGICAL_OUTPUT)]
+                                                  reduced_because=MUTTER_LOGICAL_OUTPUT)]
         self._children = []  # started first, stopped last
         # Files of LeakSanitizer rules for what the session's desktop loads
         # into every program it starts, besides a platform's own.
@@ -295,7 +301,7 @@ class Session:
         seen = []
 
         def shown_there():
-            seen[:] = [drawn_box(screen.grab(self), WESTON_BACKGROUND)]
+            seen[:] = [screen.drawn_box(screen.grab(self), WESTON_BACKGROUND)]
             box = seen[0]
             return box is not None and abs(box[0] - x) <= POINTER_REACH and abs(box[1] - y) <= POINTER_REACH
         wait_until(shown_there, START_TIMEOUT, f"weston's pointer at {x},{y} "
@@ -315,12 +321,7 @@ class Session:
         elif self.platform == GNOME_WAYLAND:
             # Nested, mutter shows its output in an X window of this size.
             self.env["MUTTER_DEBUG_DUMMY_MODE_SPECS"] = "{}x{}".format(*SCREEN_SIZE)
-            self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
-                         "--wayland-display", DESKTOP_SOCKET])
-            # Its desktop is a blue gradient, drawn once the output is up;
-            # the right edge is clear of the pointer.
-            self._wait_compositor("mutter", "^mutter$",
-                                  lambda image: image.pixel(image.width - 1, image.height // 2) != (0, 0, 0))
+            self._start_nested_mutter(_right_edge_drawn)
         elif self.platform == WAYLAND_SCALES:
             # Two monitors side by side, laid out in device pixels as mutter
             # does while its experimental fractional scaling is off: the X
@@ -328,10 +329,8 @@ class Session:
             self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS="{}x{}".format(*MONITOR_SIZE),
                             MUTTER_DEBUG_NUM_DUMMY_MONITORS=str(len(MONITOR_SCALES)),
                             MUTTER_DEBUG_DUMMY_MONITOR_SCALES=",".join(map(str, MONITOR_SCALES)))
-            self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
-                         "--wayland-display", DESKTOP_SOCKET])
             # Each monitor's desktop drawn, which under load may come apart.
-            self._wait_compositor("mutter", "^mutter$", lambda image: all(
+            self._start_nested_mutter(lambda image: all(
                 image.pixel(x + width - 1, y + height // 2) != (0, 0, 0)
                 for x, y, width, height in (monitor.rect for monitor in self.scaled_monitors)))
         elif self.platform == GNOME_FRACTIONAL:
@@ -339,11 +338,24 @@ class Session:
         elif self.platform == KDE_FRACTIONAL:
             self._start_kwin_fractional()
         elif self.platform == KDE_WAYLAND:
-            width, height = SCREEN_SIZE
-            self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
-                         "--socket", DESKTOP_SOCKET, "--width", str(width), "--height", str(height)])
-            # Its desktop is black, like the X server's screen.
-            self._wait_compositor("KWin", "^KDE Wayland Compositor", lambda image: True)
+            self._start_nested_kwin(SCREEN_SIZE)
+
+    def _start_nested_mutter(self, drawn, env=None):
+        """Mutter as a Wayland compositor nested in the X server, its
+        monitors as the session's environment sets them; up once `drawn`
+        holds of a screenshot."""
+        self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
+                     "--wayland-display", DESKTOP_SOCKET], env=env)
+        self._wait_compositor("mutter", "^mutter$", drawn)
+
+    def _start_nested_kwin(self, logical_size, *options):
+        """KWin as a Wayland compositor nested in the X server, with one
+        output of `logical_size`."""
+        width, height = logical_size
+        self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
+                     "--socket", DESKTOP_SOCKET, "--width", str(width), "--height", str(height), *options])
+        # Its desktop is black, like the X server's screen.
+        self._wait_compositor("KWin", "^KDE Wayland Compositor", lambda image: True)
 
     def _start_mutter_fractional(self):
         """Mutter nested with one monitor at a fractional scale. It then
@@ -357,21 +369,14 @@ class Session:
         self.env.update(MUTTER_DEBUG_DUMMY_MODE_SPECS="{}x{}".format(*FRACTIONAL_MONITOR_SIZE),
                         MUTTER_DEBUG_NUM_DUMMY_MONITORS="1",
                         MUTTER_DEBUG_DUMMY_MONITOR_SCALES=str(FRACTIONAL_SCALE))
-        self._start(["mutter", "--nested", "--wayland", "--no-x11", "--sm-disable",
-                     "--wayland-display", DESKTOP_SOCKET],
-                    env={"GSETTINGS_BACKEND": "keyfile", "XDG_CONFIG_HOME": settings})
-        self._wait_compositor("mutter", "^mutter$",
-                              lambda image: image.pixel(image.width - 1, image.height // 2) != (0, 0, 0))
+        self._start_nested_mutter(_right_edge_drawn,
+                                  env={"GSETTINGS_BACKEND": "keyfile", "XDG_CONFIG_HOME": settings})
 
     def _start_kwin_fractional(self):
         """KWin nested with one output at a fractional scale: its window on
         the X server holds the output's device pixels."""
         self._kwin_output_settings(FRACTIONAL_MONITOR_SIZE, FRACTIONAL_SCALE)
-        width, height = (round(n / FRACTIONAL_SCALE) for n in FRACTIONAL_MONITOR_SIZE)
-        self._start([self._copy_of("kwin_wayland"), "--x11-display", self.env["DISPLAY"],
-                     "--socket", DESKTOP_SOCKET, "--width", str(width), "--height", str(height),
-                     "--scale", str(FRACTIONAL_SCALE)])
-        self._wait_compositor("KWin", "^KDE Wayland Compositor", lambda image: True)
+        self._start_nested_kwin(FRACTIONAL_LOGICAL_SIZE, "--scale", str(FRACTIONAL_SCALE))
 
     def _kwin_output_settings(self, size, scale):
         """KWin's settings for its one nested output, of `size` in device

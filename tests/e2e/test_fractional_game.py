@@ -87,12 +87,12 @@ class FractionalScaleTest(E2ETestCase):
     @property
     def screen_scale(self):
         """Pixels of the screenshot to a logical pixel."""
-        return self.monitor.scale if self.monitor.device_pixels is True else 1
+        return 1 if self.monitor.reduced_because else self.monitor.scale
 
     def skip_where_no_device_pixels(self):
         """Skips the rest of a test on a screen that shows no device pixels."""
-        if self.monitor.device_pixels is not True:
-            self.skipTest(self.monitor.device_pixels)
+        if self.monitor.reduced_because:
+            self.skipTest(self.monitor.reduced_because)
 
     def start(self):
         """A fresh game, its window as drawn on the screen once the
