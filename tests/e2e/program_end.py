@@ -40,8 +40,9 @@ TEXT_INPUT_LEFT_GONE_SURFACE = (r"qt\.qpa\.wayland\.textinput: .*zwp_text_input_
 # (wp_fractional_scale_v1) in the same burst as its first configure, as
 # mutter 48 does at 1.5: QtWayland queues the change of device pixel ratio
 # but hands over the expose at once, so the first paint finds the ratio it
-# had cached stale, says so, and draws at the new one. Only at a fractional
-# scale; the frames are judged there all the same.
+# had cached stale, says so, and draws at the new one. Only on mutter at a
+# fractional scale, never seen on KWin; the frames are judged there all the
+# same.
 STALE_DEVICE_PIXEL_RATIO = (r"The cached device pixel ratio value was stale on window update\.  "
                             r"Please file a QTBUG which explains how to reproduce\.$")
 

@@ -25,6 +25,7 @@ import surface_scales
 import wayland_program
 from base import E2ETestCase
 from messages import ENTRY_CAPTION, WINDOW_CAPTION
+from session import GNOME_FRACTIONAL
 from test_scales_game import CAPTION_AREA, INK_SLACK, OUTER_SIZE, PICTURE_SHOWN, TEXT_AREAS
 from waiting import wait_steady, wait_until
 
@@ -98,7 +99,8 @@ class FractionalScaleTest(E2ETestCase):
         """A fresh game, its window as drawn on the screen once the
         compositor has shown every frame drawn for it at the scale it asked."""
         game = self.start_game()
-        game.program.expect_end(0, program_end.STALE_DEVICE_PIXEL_RATIO)
+        if self.session.platform == GNOME_FRACTIONAL:
+            game.program.expect_end(0, program_end.STALE_DEVICE_PIXEL_RATIO)
         self.assertCommittedAtScale(game, self.main_toplevel(game))
         until = len(game.program.log())
 
